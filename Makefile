@@ -1,0 +1,41 @@
+# Front door: every target installs what is missing, configures and builds first.
+JOBS ?= $(shell nproc)
+BUILD_DIR := build
+SANITIZE_DIR := build-sanitize
+SUPPRESSIONS := $(CURDIR)/tests/sanitizer-suppressions.txt
+
+.PHONY: all bootstrap build run test bench sanitize screenshot clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap.sh
+
+build: bootstrap
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	./$(BUILD_DIR)/ondulor
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@scripts/bench.sh $(BUILD_DIR)
+
+sanitize: bootstrap
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DONDULOR_SANITIZE=ON -DONDULOR_BENCH=OFF >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(SUPPRESSIONS):print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+screenshot: build
+	@scripts/bootstrap.sh xvfb xauth imagemagick openbox
+	@scripts/screenshot.sh $(BUILD_DIR)/ondulor docs/screenshot.png
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "chart/ChartGeometry.h"
+#include "chart/TCanvas.h"
+#include "model/TDateTime.h"
+
+inline constexpr std::string_view kInvalidDateMessage = "You must enter a valid date dd/mm/yy !";
+
+// The chart control as the renderer sees it: its current size, the canvas of the image it
+// shows, a way to repaint it at once and a way to tell the user something went wrong.
+struct ChartTarget {
+  TCanvas& Canvas;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::function<void()> Refresh;
+  std::function<void(std::string_view)> ShowMessage;
+};
+
+// Computes the geometry and paints background, frame, viewed-day band, day grid and zero line.
+void DrawChartFrame(ChartTarget& target, ChartGeometry& geometry);
+
+// Paints the whole chart: the frame, then the four cycles and their average over sixteen day
+// steps around the viewed date. When the two dates give no day offset it shows the invalid-date
+// message and leaves the frame without curves.
+void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
+               TDateTime birthDate, int16_t curveWidth);

@@ -1,0 +1,147 @@
+#include "chart/TRasterCanvas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr uint32_t kWhitePixel = TRasterCanvas::ToPixel(clWhite);
+
+// Pens wider than this cover the whole buffer from any point on it, so nothing wider is needed.
+int64_t EffectivePenWidth(int width, int bufferWidth, int bufferHeight) {
+  const int64_t widest = 2 * (int64_t{bufferWidth} + bufferHeight) + 1;
+  return std::clamp<int64_t>(width, 1, widest);
+}
+
+}  // namespace
+
+TRasterCanvas::TRasterCanvas(int width, int height) { SetSize(width, height); }
+
+void TRasterCanvas::SetSize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), kWhitePixel);
+}
+
+uint32_t TRasterCanvas::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void TRasterCanvas::Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t pixel) {
+  x1 = std::max<int64_t>(x1, 0);
+  y1 = std::max<int64_t>(y1, 0);
+  x2 = std::min<int64_t>(x2, width_);
+  y2 = std::min<int64_t>(y2, height_);
+  if (x1 >= x2 || y1 >= y2) return;
+  for (int64_t y = y1; y < y2; ++y) {
+    uint32_t* row = pixels_.data() + y * width_;
+    std::fill(row + x1, row + x2, pixel);
+  }
+}
+
+void TRasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  int64_t left = std::min(x1, x2), right = std::max(x1, x2);
+  int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+  const int64_t w = EffectivePenWidth(Pen.Width, width_, height_);
+  if (Pen.Style == TPenStyle::psSolid) {
+    // A solid pen straddles the area's edge; an inside-frame pen keeps within it.
+    left -= w / 2;
+    top -= w / 2;
+    right += (w - 1) / 2;
+    bottom += (w - 1) / 2;
+  }
+  const uint32_t pen = ToPixel(Pen.Color);
+  // Outline bands first, then the inside, so that no pixel is written twice.
+  const int64_t innerTop = std::min(top + w, bottom);
+  const int64_t innerBottom = std::max(bottom - w, innerTop);
+  Fill(left, top, right, innerTop, pen);
+  Fill(left, innerBottom, right, bottom, pen);
+  const int64_t innerLeft = std::min(left + w, right);
+  const int64_t innerRight = std::max(right - w, innerLeft);
+  // The rows between the bands: outline, inside, outline, each clipped to the buffer once.
+  auto clipX = [this](int64_t x) { return std::clamp<int64_t>(x, 0, width_); };
+  const int64_t a = clipX(left), b = clipX(innerLeft), c = clipX(innerRight), d = clipX(right);
+  const uint32_t brush = ToPixel(Brush.Color);
+  const int64_t firstRow = std::max<int64_t>(innerTop, 0);
+  const int64_t endRow = std::min<int64_t>(innerBottom, height_);
+  for (int64_t y = firstRow; y < endRow; ++y) {
+    uint32_t* row = pixels_.data() + y * width_;
+    std::fill(row + a, row + b, pen);
+    std::fill(row + b, row + c, brush);
+    std::fill(row + c, row + d, pen);
+  }
+}
+
+void TRasterCanvas::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void TRasterCanvas::LineTo(int x, int y) {
+  DrawLine(penX_, penY_, x, y);
+  penX_ = x;
+  penY_ = y;
+}
+
+// Steps along the longer axis one pixel at a time and picks on the other axis the pixel nearest
+// the ideal line. Only the steps that can touch the buffer are visited, so a line from far
+// outside costs no more than one across it.
+void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+  const int64_t w = EffectivePenWidth(Pen.Width, width_, height_);
+  const bool thin = w == 1;
+  const uint32_t pen = ToPixel(Pen.Color);
+  const bool xMajor = std::abs(x1 - x0) >= std::abs(y1 - y0);
+
+  // Major axis a, minor axis b; the buffer's extent along each.
+  const int64_t a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
+  const int64_t a1 = xMajor ? x1 : y1, b1 = xMajor ? y1 : x1;
+  const int64_t majorExtent = xMajor ? width_ : height_;
+  const int64_t da = std::abs(a1 - a0), db = std::abs(b1 - b0);
+  const int64_t sa = a1 >= a0 ? 1 : -1, sb = b1 >= b0 ? 1 : -1;
+  const int64_t before = w / 2, after = (w - 1) / 2;  // pen pixels either side of the line
+
+  // One pen-wide run across the major axis, clipped on the minor one; hot, so written directly.
+  const int64_t minorExtent = xMajor ? height_ : width_;
+  const int64_t majorStride = xMajor ? 1 : width_, minorStride = xMajor ? width_ : 1;
+  auto span = [&](int64_t a, int64_t b) {
+    const int64_t from = std::max<int64_t>(b - before, 0);
+    const int64_t to = std::min<int64_t>(b + after, minorExtent - 1);
+    uint32_t* p = pixels_.data() + a * majorStride + from * minorStride;
+    for (int64_t m = from; m <= to; ++m, p += minorStride) *p = pen;
+  };
+  auto square = [&](int64_t x, int64_t y) {
+    Fill(x - before, y - before, x + after + 1, y + after + 1, pen);
+  };
+
+  // A one-pixel pen stops short of the end point; a wider one covers it.
+  const int64_t lastStep = thin ? da - 1 : da;
+  if (lastStep < 0) {
+    if (!thin) square(x0, y0);
+    return;
+  }
+  // Steps i whose major coordinate a0 + sa * i lies within the buffer.
+  int64_t first = sa > 0 ? -a0 : a0 - (majorExtent - 1);
+  int64_t last = sa > 0 ? majorExtent - 1 - a0 : a0;
+  first = std::max<int64_t>(first, 0);
+  last = std::min(last, lastStep);
+  if (first <= last) {
+    // The minor offset at step i is floor((2 * i * db + da) / (2 * da)); keep its remainder.
+    const __int128 numerator = static_cast<__int128>(2 * first) * db + da;
+    int64_t offset = da == 0 ? 0 : static_cast<int64_t>(numerator / (2 * da));
+    int64_t remainder = da == 0 ? 0 : static_cast<int64_t>(numerator % (2 * da));
+    for (int64_t i = first; i <= last; ++i) {
+      const int64_t a = a0 + sa * i, b = b0 + sb * offset;
+      span(a, b);
+      remainder += 2 * db;
+      if (remainder >= 2 * da) {
+        remainder -= 2 * da;
+        ++offset;
+      }
+    }
+  }
+  if (!thin) {
+    square(x0, y0);
+    square(x1, y1);
+  }
+}

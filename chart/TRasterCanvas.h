@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "chart/TCanvas.h"
+
+// A canvas over a buffer of 32-bit pixels (0xAARRGGBB, alpha always opaque), row after row with
+// no padding. Everything drawn is clipped to the buffer, whatever the coordinates.
+class TRasterCanvas : public TCanvas {
+ public:
+  TRasterCanvas(int width = 0, int height = 0);
+
+  // Gives the buffer a new size; the pixels become white. Negative sizes count as 0.
+  void SetSize(int width, int height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const uint32_t* Bits() const { return pixels_.data(); }
+  uint32_t Pixel(int x, int y) const;  // 0 for points outside the buffer
+
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+
+  static constexpr uint32_t ToPixel(TColor c) {
+    return 0xFF000000u | (uint32_t{c.Red} << 16) | (uint32_t{c.Green} << 8) | c.Blue;
+  }
+
+ private:
+  // Fills the columns x1 to x2 - 1 and rows y1 to y2 - 1, clipped; 64-bit so no sum overflows.
+  void Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t pixel);
+  void DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;
+  int penX_ = 0;
+  int penY_ = 0;
+};

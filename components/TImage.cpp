@@ -1,0 +1,50 @@
+#include "components/TImage.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TRasterCanvas& TImage::Canvas() {
+  if (canvas_.Width() != width() || canvas_.Height() != height()) {
+    canvas_.SetSize(width(), height());
+  }
+  return canvas_;
+}
+
+void TImage::Refresh() { repaint(); }
+
+void TImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (canvas_.Width() == 0 || canvas_.Height() == 0) return;
+  // Wraps the pixels without copying them; no smoothing, so a high-density screen shows each
+  // chart pixel as a block of whole device pixels.
+  const QImage image(reinterpret_cast<const uchar*>(canvas_.Bits()), canvas_.Width(),
+                     canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGB32);
+  painter.drawImage(QPoint(0, 0), image);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) leftPressed_ = true;
+}
+
+// A click is a left press and release on the control; the second press of a double click
+// starts none.
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const bool clicked = leftPressed_ && rect().contains(event->position().toPoint());
+  leftPressed_ = false;
+  if (clicked) emit OnClick();
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent*) { leftPressed_ = false; }
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit OnMouseMove(p.x(), p.y());
+}

@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "ui/Startup.h"
+
+int main(int argc, char** argv) {
+  ChooseWindowPlatform();
+  QApplication app(argc, argv);
+  const OndulorWindows windows = StartOndulor(app);
+  return app.exec();
+}

@@ -1,0 +1,25 @@
+#include "ui/Startup.h"
+
+#include <QScreen>
+#include <QStyle>
+
+#include "ui/fbio.h"
+
+void ChooseWindowPlatform() {
+#ifdef Q_OS_LINUX
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
+}
+
+OndulorWindows StartOndulor(QApplication& app) {
+  app.setApplicationName("Ondulor");
+  OndulorWindows windows;
+  windows.frmMain = std::make_unique<TfrmMain>();
+  TfrmMain& main = *windows.frmMain;
+  // Centred on the screen when first shown.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    main.move(screen->availableGeometry().center() - main.rect().center());
+  }
+  main.show();
+  return windows;
+}

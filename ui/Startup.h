@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+#include "ui/fbio.h"
+
+// Everything the program creates at start, in the order it creates it.
+struct OndulorWindows {
+  std::unique_ptr<TfrmMain> frmMain;
+};
+
+// Sets up the application object for Ondulor and creates its windows; the main window is shown.
+OndulorWindows StartOndulor(QApplication& app);
+
+// Asks for X11 (directly or through XWayland) unless the user chose a platform: the program
+// places its own windows, which Wayland does not allow. Call before the application exists.
+void ChooseWindowPlatform();
