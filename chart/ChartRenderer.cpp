@@ -28,7 +28,9 @@ DaySample SampleDay(int64_t offset, int32_t scale) {
   return s;
 }
 
-constexpr TColor ColorOf(TCycle cycle) { return CycleTable(cycle).Color; }
+constexpr TColor ColorOf(TCycle cycle) {
+  return CycleTable(cycle).Color;
+}
 
 // Chart rows are y = MidY - value; 64-bit so that no geometry overflows on the way.
 int ClampToInt(int64_t v) {

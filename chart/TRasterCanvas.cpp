@@ -15,7 +15,9 @@ int64_t EffectivePenWidth(int width, int bufferWidth, int bufferHeight) {
 
 }  // namespace
 
-TRasterCanvas::TRasterCanvas(int width, int height) { SetSize(width, height); }
+TRasterCanvas::TRasterCanvas(int width, int height) {
+  SetSize(width, height);
+}
 
 void TRasterCanvas::SetSize(int width, int height) {
   width_ = std::max(width, 0);
@@ -108,7 +110,8 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     const int64_t from = std::max<int64_t>(b - before, 0);
     const int64_t to = std::min<int64_t>(b + after, minorExtent - 1);
     uint32_t* p = pixels_.data() + a * majorStride + from * minorStride;
-    for (int64_t m = from; m <= to; ++m, p += minorStride) *p = pen;
+    for (int64_t m = from; m <= to; ++m, p += minorStride)
+      *p = pen;
   };
   auto square = [&](int64_t x, int64_t y) {
     Fill(x - before, y - before, x + after + 1, y + after + 1, pen);

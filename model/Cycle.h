@@ -20,10 +20,14 @@ inline constexpr std::array<TCycle, 4> kCycles{TCycle::cyPhysical, TCycle::cyEmo
 
 inline constexpr CycleInfo CycleTable(TCycle cycle) {
   switch (cycle) {
-    case TCycle::cyPhysical: return {"Physical", 23, clRed, 1};
-    case TCycle::cyEmotional: return {"Emotional", 28, clBlue, 4};
-    case TCycle::cyIntellectual: return {"Intellectual", 33, clGreen, 2};
-    case TCycle::cyIntuitional: return {"Intuitional", 38, clFuchsia, 3};
+    case TCycle::cyPhysical:
+      return {"Physical", 23, clRed, 1};
+    case TCycle::cyEmotional:
+      return {"Emotional", 28, clBlue, 4};
+    case TCycle::cyIntellectual:
+      return {"Intellectual", 33, clGreen, 2};
+    case TCycle::cyIntuitional:
+      return {"Intuitional", 38, clFuchsia, 3};
   }
   return {};
 }

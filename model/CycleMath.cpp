@@ -16,7 +16,9 @@ constexpr long double kPi = 3.14159265358979323846264338327950288L;
 // The sine's own argument reduction gives up from here on; such angles read as 0.
 constexpr long double kLargestReducibleAngle = 0x1p63L;
 
-long double ReciprocalOfPeriod(TCycle cycle) { return kReciprocal[static_cast<int>(cycle)]; }
+long double ReciprocalOfPeriod(TCycle cycle) {
+  return kReciprocal[static_cast<int>(cycle)];
+}
 
 // The x87 sine instruction: the extended format's own sine, several times faster than sinl,
 // which reduces every angle in software. Callers keep the angle below 2^63, where it reduces.

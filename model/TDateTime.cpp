@@ -9,7 +9,9 @@ constexpr int64_t kDaysFromCivilEpochToDelphiEpoch = 693899;  // 0000-03-01 .. 1
 constexpr int kMinYear = 1;
 constexpr int kMaxYear = 9999;
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -18,9 +20,13 @@ int DaysInMonth(int year, int month) {
 
 }  // namespace
 
-TDateTime WholeDay(TDateTime value) { return std::trunc(value); }
+TDateTime WholeDay(TDateTime value) {
+  return std::trunc(value);
+}
 
-double TimeOfDay(TDateTime value) { return std::fabs(value - std::trunc(value)); }
+double TimeOfDay(TDateTime value) {
+  return std::fabs(value - std::trunc(value));
+}
 
 TDateTime ComposeDateTime(TDateTime wholeDay, double timeOfDay) {
   return wholeDay < 0 ? wholeDay - timeOfDay : wholeDay + timeOfDay;
@@ -33,7 +39,8 @@ std::optional<CalendarDate> DecodeDate(TDateTime value) {
   const int64_t days = static_cast<int64_t>(value) + kDaysFromCivilEpochToDelphiEpoch;
   const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
   const int64_t dayOfEra = days - era * 146097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
   const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);

@@ -1,9 +1,8 @@
 #include "ui/Startup.h"
 
 #include <QScreen>
-#include <QStyle>
 
-#include "ui/fbio.h"
+#include "components/Fonts.h"
 
 void ChooseWindowPlatform() {
 #ifdef Q_OS_LINUX
@@ -13,13 +12,14 @@ void ChooseWindowPlatform() {
 
 OndulorWindows StartOndulor(QApplication& app) {
   app.setApplicationName("Ondulor");
+  InstallFontSubstitutions();
   OndulorWindows windows;
   windows.frmMain = std::make_unique<TfrmMain>();
   TfrmMain& main = *windows.frmMain;
-  // Centred on the screen when first shown.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     main.move(screen->availableGeometry().center() - main.rect().center());
   }
   main.show();
+  main.activateWindow();
   return windows;
 }

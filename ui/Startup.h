@@ -10,7 +10,8 @@ struct OndulorWindows {
   std::unique_ptr<TfrmMain> frmMain;
 };
 
-// Sets up the application object for Ondulor and creates its windows; the main window is shown.
+// Sets up the application object for Ondulor and creates its windows; the main window is shown
+// centred on the screen.
 OndulorWindows StartOndulor(QApplication& app);
 
 // Asks for X11 (directly or through XWayland) unless the user chose a platform: the program

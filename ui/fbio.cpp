@@ -1,21 +1,156 @@
 #include "ui/fbio.h"
 
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <cmath>
+
 #include "chart/ChartRenderer.h"
 #include "components/Clock.h"
 #include "components/Dialogs.h"
+#include "components/Fonts.h"
+#include "components/FormatDateTime.h"
+#include "components/TBalloonHint.h"
+#include "components/TScreen.h"
+#include "components/TVersionInfoResource.h"
+#include "model/Cycle.h"
 #include "ui_fbio.h"
 
-TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::frmMain>()) {
+namespace {
+
+constexpr int kStatusPanelWidths[] = {52, 50};
+constexpr int kArrowZone = 20;  // pixels from an edge where the pointer turns into an arrow
+constexpr int kWeekZone = 35;   // clicks this near an edge step a week (6 + 1 days)
+constexpr int kDayZone = 70;    // and this near, a day
+constexpr int kWeekStep = 6;
+constexpr int kDayStep = 1;
+constexpr int kLevelLimit = 100;  // percent
+
+QColor ToQColor(TColor c) {
+  return QColor(c.Red, c.Green, c.Blue);
+}
+
+}  // namespace
+
+struct TfrmMain::WindowSize {
+  bool barsShown;
+  int16_t curveWidth;
+  int height, width;
+  TAlign chartAlign;
+  QRect chartPlace;  // for a chart that is not aligned
+};
+
+TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::frmMain>()) {
   ui_->setupUi(this);
+  SetUpControls();
+  ConnectEvents();
   FormCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
 
+// What the form file cannot say: fonts in pixels, colours from the cycle table, the parts of the
+// frame, alignments, status panels and the components that are not controls.
+void TfrmMain::SetUpControls() {
+  setFont(MsSansSerif8());
+  setWindowIcon(QIcon(":/MAINICON"));
+  SetSizeable(true);
+  SetCaptionBar(ui_->MarsCaption1);
+  SetMenuBar(ui_->mnu_1);
+  SetClientArea(ui_->ClientArea);
+  SetAlign(ui_->pDate, TAlign::alTop);
+  SetAlign(ui_->StatusBar, TAlign::alBottom);
+  ui_->ClientArea->setMouseTracking(true);
+  ui_->ClientArea->installEventFilter(this);
+  // Moves over a control are the control's own, not the window's.
+  for (QWidget* control : {static_cast<QWidget*>(ui_->pDate), static_cast<QWidget*>(ui_->PLegende),
+                           static_cast<QWidget*>(ui_->StatusBar)}) {
+    control->setAttribute(Qt::WA_NoMousePropagation);
+  }
+
+  ui_->Label11->setFont(Arial8());
+  ui_->Label1->setFont(Arial8());
+  const std::pair<QLabel*, TColor> legend[] = {
+      {ui_->lblPhysique, CycleTable(TCycle::cyPhysical).Color},
+      {ui_->lblEmotion, CycleTable(TCycle::cyEmotional).Color},
+      {ui_->lblIntellectual, CycleTable(TCycle::cyIntellectual).Color},
+      {ui_->lblIntuition, CycleTable(TCycle::cyIntuitional).Color},
+      {ui_->lblaverage, kAverageInfo.Color}};
+  for (const auto& [label, color] : legend) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    label->setPalette(palette);
+    label->adjustSize();
+  }
+
+  ui_->StatusBar->setFixedHeight(19);
+  for (int width : kStatusPanelWidths)
+    ui_->StatusBar->AddPanel(width);
+
+  BalloonHint1 = new TBalloonHint(this);
+  BalloonHint1->setObjectName("BalloonHint1");
+  VIR = new TVersionInfoResource(this);
+  VIR->setObjectName("VIR");
+  ui_->DateLookFor->setFocus();
+}
+
+void TfrmMain::ConnectEvents() {
+  connect(ui_->map, &TImage::OnMouseMove, this, &TfrmMain::mapMouseMove);
+  connect(ui_->map, &TImage::OnClick, this, &TfrmMain::mapClick);
+  connect(ui_->DateLookFor, &TDateTimePicker::OnChange, this, &TfrmMain::DrawAll2);
+  connect(ui_->TheDate, &TDateTimePicker::OnChange, this, &TfrmMain::DrawAll2);
+  connect(ui_->DateLookFor, &TDateTimePicker::OnDblClick, this, &TfrmMain::DateLookForDblClick);
+  connect(ui_->btRefresh, &THemisphereButton::OnClick, this, &TfrmMain::btRefreshClick);
+  connect(ui_->mnyLittle, &QAction::triggered, this, &TfrmMain::mnyLittleClick);
+  connect(ui_->mnyNormal, &QAction::triggered, this, &TfrmMain::mnyNormalClick);
+  connect(ui_->mnyBig, &QAction::triggered, this, &TfrmMain::mnyBigClick);
+}
+
 void TfrmMain::FormCreate() {
-  birthDate_ = Now();
+  LoadSettings();
+  mnyNormalClick();
+  TScreen::SetCursor(crChartLeft, LoadCursorResource(":/MYLEFT"));
+  TScreen::SetCursor(crChartRight, LoadCursorResource(":/MYRIGHT"));
   state_.ViewDate = Now();
+  ui_->DateLookFor->SetDate(state_.ViewDate);
+  // The Normal size drew the chart before the viewed date was set: draw the one for now.
   DrawChart();
+}
+
+// Until the settings file is read, the birth date starts as today.
+void TfrmMain::LoadSettings() {
+  ui_->TheDate->SetDate(Now());
+}
+
+// Nothing is stored yet: the settings file comes with the birth date and language it keeps.
+void TfrmMain::SaveSettings() {}
+
+void TfrmMain::FormActivate() {
+  setWindowTitle(QStringLiteral("Ondulor      ") + VIR->FileVersion());
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  TForm::changeEvent(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  SaveSettings();
+  event->accept();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  TForm::resizeEvent(event);
+  FormResize();
+}
+
+void TfrmMain::FormResize() {
+  ui_->map->Refresh();
+  DrawChart();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->ClientArea && event->type() == QEvent::MouseMove) FormMouseMove();
+  return TForm::eventFilter(watched, event);
 }
 
 void TfrmMain::DrawChart() {
@@ -24,5 +159,88 @@ void TfrmMain::DrawChart() {
                      [](std::string_view text) {
                        ShowMessage(QString::fromUtf8(text.data(), qsizetype(text.size())));
                      }};
-  ::DrawChart(target, state_, state_.ViewDate, birthDate_, state_.CurveWidth);
+  ::DrawChart(target, state_, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
+}
+
+void TfrmMain::ApplySize(const WindowSize& size) {
+  ui_->pDate->setVisible(size.barsShown);
+  ui_->PLegende->setVisible(size.barsShown);
+  state_.CurveWidth = size.curveWidth;
+  SetOuterHeight(size.height);
+  SetOuterWidth(size.width);
+  SetAlign(ui_->map, size.chartAlign);
+  if (size.chartAlign == TAlign::alNone) ui_->map->setGeometry(size.chartPlace);
+  DrawChart();
+}
+
+void TfrmMain::mnyLittleClick() {
+  ApplySize({false, 1, 160, 205, TAlign::alClient, {}});
+}
+
+void TfrmMain::mnyNormalClick() {
+  ApplySize({true, 2, 249, 373, TAlign::alNone, QRect(76, 32, 285, 150)});
+}
+
+void TfrmMain::mnyBigClick() {
+  ApplySize({true, 3, 339, 537, TAlign::alNone, QRect(76, 32, 450, 240)});
+}
+
+void TfrmMain::mapMouseMove(int X, int Y) {
+  state_.PointerX = X;
+  state_.PointerY = Y;
+  ui_->StatusBar->SetPanelText(0, QStringLiteral("%1,%2").arg(X).arg(Y));
+
+  TImage* map = ui_->map;
+  const int W = map->width(), H = map->height();
+  int cursor = crDefault;
+  if (X < kArrowZone || X > W - kArrowZone) {
+    if (X < kArrowZone) cursor = crChartLeft;
+    if (X > W - kArrowZone) cursor = crChartRight;
+  }
+  map->setCursor(TScreen::Cursor(cursor));
+
+  // A chart shrunk below 15 pixels wide or 2 high has no day width or no amplitude to read by.
+  QString readout;
+  if (state_.DayWidth != 0 && state_.Amplitude != 0) {
+    const TDateTime pointerDay = std::trunc(state_.ViewDate - 7) + X / state_.DayWidth;
+    // Worked wide: a drag far off the chart must not overflow the row difference.
+    const long double ratio = (static_cast<long double>(Y) - H / 2) / state_.Amplitude;
+    const long double level =
+        std::clamp<long double>(-truncl(ratio * 100), -kLevelLimit, kLevelLimit);
+    const QString day = FormatDateTime("ddd dd mmm yy", pointerDay);
+    if (!day.isEmpty()) {
+      readout = day + "\r\n    " + QString::number(static_cast<int>(level)) + " %";
+    }
+  }
+  ui_->StatusBar->SetPanelText(1, readout);
+  map->setToolTip(readout);
+}
+
+void TfrmMain::FormMouseMove() {
+  ui_->StatusBar->SetPanelText(0, QString());
+}
+
+// The four zones overlap on purpose: near an edge a week step and a day step add up.
+void TfrmMain::mapClick() {
+  const int W = ui_->map->width();
+  const int x = state_.PointerX;
+  if (x > W - kWeekZone) state_.ViewDate += kWeekStep;
+  if (x < kWeekZone) state_.ViewDate -= kWeekStep;
+  if (x < kDayZone) state_.ViewDate -= kDayStep;
+  if (x > W - kDayZone) state_.ViewDate += kDayStep;
+  ui_->DateLookFor->SetDate(state_.ViewDate);
+  DrawChart();
+}
+
+void TfrmMain::DrawAll2() {
+  state_.ViewDate = ui_->DateLookFor->Date();
+  DrawChart();
+}
+
+void TfrmMain::btRefreshClick() {
+  DrawChart();
+}
+
+void TfrmMain::DateLookForDblClick() {
+  ui_->DateLookFor->SetDate(Now());
 }

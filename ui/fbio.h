@@ -1,27 +1,29 @@
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
 #include "chart/ChartGeometry.h"
+#include "components/TForm.h"
 #include "model/TDateTime.h"
 
 namespace Ui {
 class frmMain;
 }
+class TBalloonHint;
+class TVersionInfoResource;
 
 // The chart state: the viewed date, the geometry of the last draw, the curves' pen width and
 // the pointer's last place over the chart. It lives as long as the main window.
 struct ChartState : ChartGeometry {
   TDateTime ViewDate = 0;
-  int16_t CurveWidth = 2;
+  int16_t CurveWidth = 0;
   int32_t PointerX = 0;
   int32_t PointerY = 0;
 };
 
-// The main window: the date bar, the legend, the chart and the status bar.
-class TfrmMain : public QWidget {
+// The main window: the date bar, the legend, the chart, the status bar and the menus.
+class TfrmMain : public TForm {
   Q_OBJECT
 
  public:
@@ -32,11 +34,38 @@ class TfrmMain : public QWidget {
 
   void DrawChart();
 
+  // The Size menu's commands.
+  void mnyLittleClick();
+  void mnyNormalClick();
+  void mnyBigClick();
+
+  // The chart's handlers, in chart pixels.
+  void mapMouseMove(int X, int Y);
+  void mapClick();
+  void FormMouseMove();
+  void DrawAll2();
+  void btRefreshClick();
+  void DateLookForDblClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  struct WindowSize;
+  void ApplySize(const WindowSize& size);
   void FormCreate();
-  void DrawChartFrame();
+  void FormActivate();
+  void FormResize();
+  void LoadSettings();
+  void SaveSettings();
+  void SetUpControls();
+  void ConnectEvents();
 
   std::unique_ptr<Ui::frmMain> ui_;
+  TBalloonHint* BalloonHint1 = nullptr;
+  TVersionInfoResource* VIR = nullptr;
   ChartState state_;
-  TDateTime birthDate_ = 0;
 };

@@ -117,8 +117,8 @@ TEST(ChartFrame, RefreshesAfterTheOuterFrameTheWhiteAndTheBand) {
   Chart chart(285, 150);
   std::vector<std::vector<uint32_t>> seen;  // inside, band, grid line at each refresh
   chart.target.Refresh = [&] {
-    seen.push_back({chart.canvas.Pixel(60, 30), chart.canvas.Pixel(140, 30),
-                    chart.canvas.Pixel(19, 30)});
+    seen.push_back(
+        {chart.canvas.Pixel(60, 30), chart.canvas.Pixel(140, 30), chart.canvas.Pixel(19, 30)});
   };
   DrawChartFrame(chart.target, chart.geometry);
   DrawChartFrame(chart.target, chart.geometry);
@@ -133,7 +133,8 @@ TEST(Chart, SamplesSeventeenDaysAtTheColumnEdgesInDrawingOrder) {
   struct Case {
     int w, h, firstX, step;
   };
-  for (const Case& c : {Case{285, 150, -19, 19}, Case{450, 240, -30, 30}, Case{453, 240, -29, 30}}) {
+  for (const Case& c :
+       {Case{285, 150, -19, 19}, Case{450, 240, -30, 30}, Case{453, 240, -29, 30}}) {
     Chart chart(c.w, c.h);
     chart.Draw(36595, 30000, 2);
     const std::vector<Segment> curves = chart.Curves();

@@ -112,9 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DayOffset, FailsWhereTheDifferenceHasNoThirtyTwoBitValue) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  for (auto [view, birth] : std::initializer_list<std::pair<double, double>>{
-           {2147483648.0, 0.0}, {0.0, 2147483649.5}, {nan, 0.0}, {0.0, nan},
-           {inf, 0.0}, {inf, inf}, {1e300, -1e300}}) {
+  for (auto [view, birth] : std::initializer_list<std::pair<double, double>>{{2147483648.0, 0.0},
+                                                                             {0.0, 2147483649.5},
+                                                                             {nan, 0.0},
+                                                                             {0.0, nan},
+                                                                             {inf, 0.0},
+                                                                             {inf, inf},
+                                                                             {1e300, -1e300}}) {
     EXPECT_THROW(DayOffset(view, birth), EDayOffsetError) << view << " - " << birth;
   }
 }

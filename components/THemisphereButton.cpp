@@ -1,0 +1,95 @@
+#include "components/THemisphereButton.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace {
+
+// Light falls from the upper left: the dome is brightest there and darkest at the lower right.
+QRadialGradient DomeGradient(const QColor& face) {
+  QRadialGradient gradient(QPointF(0.35, 0.35), 0.75);
+  gradient.setCoordinateMode(QGradient::ObjectMode);
+  gradient.setColorAt(0.0, face.lighter(175));
+  gradient.setColorAt(0.5, face);
+  gradient.setColorAt(1.0, face.darker(175));
+  return gradient;
+}
+
+// A lowered bevel is in shadow at the upper left and catches the light at the lower right.
+QLinearGradient LoweredBevelGradient(const QColor& face) {
+  QLinearGradient gradient(QPointF(0, 0), QPointF(1, 1));
+  gradient.setCoordinateMode(QGradient::ObjectMode);
+  gradient.setColorAt(0.0, face.darker(200));
+  gradient.setColorAt(0.4, face.darker(200));
+  gradient.setColorAt(0.6, face.lighter(175));
+  gradient.setColorAt(1.0, face.lighter(175));
+  return gradient;
+}
+
+}  // namespace
+
+THemisphereButton::THemisphereButton(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void THemisphereButton::SetGlyphPath(const QString& path) {
+  glyphPath_ = path;
+  glyph_ = QPixmap(path);
+  update();
+}
+
+bool THemisphereButton::InsideEllipse(const QPoint& point) const {
+  if (width() <= 0 || height() <= 0) return false;
+  const double radiusX = width() / 2.0;
+  const double radiusY = height() / 2.0;
+  const double dx = (point.x() + 0.5 - radiusX) / radiusX;
+  const double dy = (point.y() + 0.5 - radiusY) / radiusY;
+  return dx * dx + dy * dy <= 1.0;
+}
+
+void THemisphereButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+
+  const QRectF outer(rect());
+  painter.setBrush(LoweredBevelGradient(FaceColor));
+  painter.drawEllipse(outer);
+  const QRectF face = outer.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
+  if (face.isValid()) {
+    painter.setBrush(DomeGradient(FaceColor));
+    painter.drawEllipse(face);
+  }
+
+  if (glyph_.isNull()) return;
+  const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
+  QPoint at((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2);
+  if (down_) at += QPoint(1, 1);
+  painter.drawPixmap(at, glyph_);
+}
+
+void THemisphereButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !InsideEllipse(event->position().toPoint())) return;
+  pressed_ = true;
+  down_ = true;
+  update();
+}
+
+void THemisphereButton::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressed_) return;
+  const bool inside = InsideEllipse(event->position().toPoint());
+  if (inside == down_) return;
+  down_ = inside;
+  update();
+}
+
+void THemisphereButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  const bool clicked = InsideEllipse(event->position().toPoint());
+  pressed_ = false;
+  down_ = false;
+  update();
+  if (clicked) emit OnClick();
+}

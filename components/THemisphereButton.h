@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+// A domed push button: an elliptical, shaded face with a lowered bevel and a glyph in the middle.
+// It is worked by the mouse only (it takes no focus) and clicks when the left button, pressed on
+// it, is released inside the ellipse.
+class THemisphereButton : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString glyph READ GlyphPath WRITE SetGlyphPath)
+
+ public:
+  explicit THemisphereButton(QWidget* parent = nullptr);
+
+  QColor FaceColor = QColor(128, 128, 128);
+  int BevelWidth = 2;
+
+  // The glyph picture, by resource path (":/REFRESH").
+  QString GlyphPath() const { return glyphPath_; }
+  void SetGlyphPath(const QString& path);
+
+  // Whether a point, in the button's own pixels, lies inside the ellipse.
+  bool InsideEllipse(const QPoint& point) const;
+
+ signals:
+  void OnClick();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QString glyphPath_;
+  QPixmap glyph_;
+  bool pressed_ = false;  // the left button went down inside the ellipse
+  bool down_ = false;     // drawn pressed: held and still inside
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+// The title bar of a frameless window, painted by the program: a horizontal gradient in a
+// number of colour bands from a begin colour at the left to an end colour at the right (one pair
+// while the window is active, another while it is not), the window's title in its own colour, and
+// a small close button as a tool window has. Dragging the bar moves the window through the window
+// system. The text is the top-level window's windowTitle(); changing the title repaints the bar.
+class TMarsCaption : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHeight = 16;  // a tool window's small title bar, in pixels
+
+  explicit TMarsCaption(QWidget* parent = nullptr);
+
+  QColor ActiveBeginColor = Qt::red;
+  QColor ActiveEndColor = Qt::blue;
+  QColor ActiveTextColor = Qt::white;
+  QColor InactiveBeginColor = QColor(128, 128, 128);
+  QColor InactiveEndColor = QColor(192, 192, 192);
+  QColor InactiveTextColor = QColor(192, 192, 192);
+  int NumColors = 64;
+
+  // The colour of band i of NumColors, for the window's present activation state.
+  QColor BandColor(int band, bool active) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QRect CloseButtonRect() const;
+  void WatchWindow();
+  bool closePressed_ = false;
+  QPointer<QWidget> watchedWindow_;  // the top-level window whose title and activation we show
+};

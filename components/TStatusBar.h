@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+// A status bar with fixed-width panels, each a sunken box with one line of text, and no size grip.
+// A line break in a panel's text shows as a blank; text too long for its panel is clipped.
+class TStatusBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStatusBar(QWidget* parent = nullptr);
+
+  void AddPanel(int width);
+  int PanelCount() const { return static_cast<int>(panels_.size()); }
+  int PanelWidth(int index) const;
+  QString PanelText(int index) const;  // the text as it was set, line breaks included
+  void SetPanelText(int index, const QString& text);
+
+  QSize sizeHint() const override;  // 19 pixels high, as the bar is on a form
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Panel {
+    int Width;
+    QString Text;
+  };
+  QRect PanelRect(int index) const;
+
+  std::vector<Panel> panels_;
+};

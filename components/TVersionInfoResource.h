@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Reads the program file's version strings. Ours are compiled in from the build's project
+// version, so they are always there.
+class TVersionInfoResource : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  // "1.0.9.0" for this build.
+  QString FileVersion() const;
+};

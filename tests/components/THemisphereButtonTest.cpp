@@ -1,0 +1,131 @@
+#include "components/THemisphereButton.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+constexpr int kSize = 60;
+const QPoint kCentre(kSize / 2, kSize / 2);
+const QPoint kCorner(2, 2);  // inside the widget, outside the ellipse
+const QPoint kOutside(kSize + 10, kSize + 10);
+
+class DomeButton : public testing::Test {
+ protected:
+  DomeButton() {
+    button = new THemisphereButton(&window);
+    button->setGeometry(0, 0, kSize, kSize);
+    button->SetGlyphPath(":/REFRESH");
+    QObject::connect(button, &THemisphereButton::OnClick, [this] { ++clicks; });
+    window.resize(kSize + 40, kSize + 40);
+    window.show();
+  }
+
+  QImage Picture() {
+    QImage image(button->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+  }
+
+  // Where the black glyph lies in the picture.
+  static QRect GlyphBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 32) bounds |= QRect(x, y, 1, 1);
+      }
+    }
+    return bounds;
+  }
+
+  QWidget window;
+  THemisphereButton* button;
+  int clicks = 0;
+};
+
+struct ClickCase {
+  const char* name;
+  Qt::MouseButton mouseButton;
+  QPoint press;
+  QPoint release;
+  int clicks;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DomeButtonClicks : public DomeButton, public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(DomeButtonClicks, OnlyForTheLeftButtonPressedAndReleasedInsideTheEllipse) {
+  const ClickCase& c = GetParam();
+  QTest::mousePress(button, c.mouseButton, {}, c.press);
+  QTest::mouseRelease(button, c.mouseButton, {}, c.release);
+  EXPECT_EQ(clicks, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DomeButtonClicks,
+    testing::Values(ClickCase{"inside", Qt::LeftButton, kCentre, kCentre, 1},
+                    ClickCase{"corner", Qt::LeftButton, kCorner, kCorner, 0},
+                    ClickCase{"pressed in the corner", Qt::LeftButton, kCorner, kCentre, 0},
+                    ClickCase{"released in the corner", Qt::LeftButton, kCentre, kCorner, 0},
+                    ClickCase{"released outside", Qt::LeftButton, kCentre, kOutside, 0},
+                    ClickCase{"right button", Qt::RightButton, kCentre, kCentre, 0}));
+
+TEST_F(DomeButton, GlyphSinksOnePixelWhileHeldInsideTheEllipseAndClicksOnReleaseThere) {
+  const QRect up = GlyphBounds(Picture());
+  ASSERT_FALSE(up.isEmpty()) << "the glyph did not load";
+  EXPECT_TRUE(up.contains(kCentre)) << "centred";
+  const QRect down = up.translated(1, 1);
+
+  QTest::mousePress(button, Qt::LeftButton, {}, kCentre);
+  EXPECT_EQ(GlyphBounds(Picture()), down) << "pressed";
+  QTest::mouseMove(button, kCorner);
+  EXPECT_EQ(GlyphBounds(Picture()), up) << "moved out";
+  QTest::mouseMove(button, kCentre);
+  EXPECT_EQ(GlyphBounds(Picture()), down) << "moved back in";
+  QTest::mouseRelease(button, Qt::LeftButton, {}, kCentre);
+  EXPECT_EQ(GlyphBounds(Picture()), up) << "released";
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DomeButton, IsADomeLitFromTheUpperLeftInALoweredBevel) {
+  button->SetGlyphPath("");
+  const QImage image = Picture();
+  const auto grey = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+  // Pixels 29 pixels from the centre on the diagonal lie in the bevel; 24 pixels, on the face.
+  EXPECT_LT(grey(9, 9), grey(50, 50)) << "bevel";
+  EXPECT_GT(grey(12, 12), grey(47, 47)) << "face";
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "corner left unpainted";
+}
+
+struct EllipseCase {
+  QPoint point;
+  bool inside;
+};
+
+void PrintTo(const EllipseCase& c, std::ostream* os) {
+  *os << c.point.x() << "," << c.point.y();
+}
+
+class DomeButtonEllipse : public testing::TestWithParam<EllipseCase> {};
+
+// A wide button, so that mixing up the two radii shows.
+TEST_P(DomeButtonEllipse, HoldsThePixelsWhoseCentresAreInside) {
+  THemisphereButton button;
+  button.resize(40, 20);
+  EXPECT_EQ(button.InsideEllipse(GetParam().point), GetParam().inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, DomeButtonEllipse,
+                         testing::Values(EllipseCase{{20, 10}, true}, EllipseCase{{0, 10}, true},
+                                         EllipseCase{{39, 9}, true}, EllipseCase{{20, 0}, true},
+                                         EllipseCase{{19, 19}, true}, EllipseCase{{5, 3}, true},
+                                         EllipseCase{{0, 0}, false}, EllipseCase{{3, 3}, false},
+                                         EllipseCase{{39, 19}, false}, EllipseCase{{40, 10}, false},
+                                         EllipseCase{{20, -1}, false}));
+
+}  // namespace

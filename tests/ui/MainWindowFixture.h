@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QLocale>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "components/Clock.h"
+#include "components/Dialogs.h"
+#include "components/TDateTimePicker.h"
+#include "components/TImage.h"
+#include "components/TStatusBar.h"
+#include "ui/fbio.h"
+
+// The main window as the program creates it, with the clock stopped at 10 March 2000 15:00, an
+// English locale, and the messages it shows collected instead of shown.
+class MainWindowTest : public testing::Test {
+ protected:
+  static constexpr TDateTime kNow = 36595.625;  // 10 March 2000 15:00
+
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    SetClock([] { return kNow; });
+    SetMessageHandler([this](const QString& text) { messages.push_back(text); });
+    window = std::make_unique<TfrmMain>();
+  }
+  void TearDown() override {
+    window.reset();
+    SetMessageHandler({});
+    SetClock({});
+    QLocale::setDefault(QLocale::system());
+  }
+
+  template <typename T>
+  T* Control(const char* name) const {
+    T* control = window->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  TImage* Map() const { return Control<TImage>("map"); }
+  TStatusBar* Status() const { return Control<TStatusBar>("StatusBar"); }
+  TDateTimePicker* LookFor() const { return Control<TDateTimePicker>("DateLookFor"); }
+  TDateTimePicker* BirthDate() const { return Control<TDateTimePicker>("TheDate"); }
+
+  std::unique_ptr<TfrmMain> window;
+  std::vector<QString> messages;
+};
