@@ -23,4 +23,6 @@ TDateTime Now() {
   return ToTDateTime(QDateTime::currentDateTime());
 }
 
-void SetClock(std::function<TDateTime()> clock) { ClockFunction() = std::move(clock); }
+void SetClock(std::function<TDateTime()> clock) {
+  ClockFunction() = std::move(clock);
+}

@@ -23,8 +23,7 @@ constexpr int kStemLeft = 10;    // where the stem leaves the body, from the tip
 constexpr int kStemWidth = 10;   // of the stem where it joins the body
 constexpr int kStemHeight = 14;  // from the body to the tip
 constexpr int kMinBodyWidth = kStemLeft + kStemWidth + kRadius;
-const QColor kTranslucentShadow(0, 0, 0, 80);
-const QColor kSolidShadow(64, 64, 64);
+const QColor kShadow(64, 64, 64);
 
 // Hints come with Windows or Unix line ends; both are forced line breaks.
 QString WithLineSeparators(QString text) {
@@ -59,7 +58,6 @@ QSize LayOut(QTextLayout& layout, int maxWidth) {
 class TBalloonHint::BalloonWindow : public QWidget {
  public:
   BalloonWindow() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint) {
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The balloon may come up under the pointer; it must not take the pointer from the widget.
@@ -77,6 +75,11 @@ class TBalloonHint::BalloonWindow : public QWidget {
     bodySize_ = QSize(std::max(textSize.width() + 2 * kMargin, kMinBodyWidth),
                       textSize.height() + 2 * kMargin);
     setGeometry(Place(tip, screen.availableGeometry()));
+    // Cut to the balloon and its shadow: a window mask needs no compositing desktop, where a
+    // see-through window would show black corners. The offscreen platform has no masks.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+      setMask(QRegion(Shape().united(Shadow()).toFillPolygon().toPolygon()));
+    }
     show();
     update();
   }
@@ -85,9 +88,7 @@ class TBalloonHint::BalloonWindow : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool translucent = Translucent();
-    if (!translucent) painter.fillRect(rect(), palette().color(QPalette::ToolTipBase));
-    painter.fillPath(Shadow(), translucent ? kTranslucentShadow : kSolidShadow);
+    painter.fillPath(Shadow(), kShadow);
     const QColor textColor = palette().color(QPalette::ToolTipText);
     painter.setPen(QPen(textColor, 1));
     painter.setBrush(palette().color(QPalette::ToolTipBase));
@@ -113,9 +114,15 @@ class TBalloonHint::BalloonWindow : public QWidget {
     below_ = tip.y() - (box.height() - 1) < area.top();
     const int x = left_ ? tip.x() - (box.width() - 1) : tip.x();
     const int y = below_ ? tip.y() : tip.y() - (box.height() - 1);
-    return QRect(std::max(area.left(), std::min(x, area.right() - size.width() + 1)),
-                 std::max(area.top(), std::min(y, area.bottom() - size.height() + 1)), size.width(),
-                 size.height());
+    QRect place(std::max(area.left(), std::min(x, area.right() - size.width() + 1)),
+                std::max(area.top(), std::min(y, area.bottom() - size.height() + 1)), size.width(),
+                size.height());
+    // Never under the pointer itself: the window system would take the pointer off the hinted
+    // control and into the balloon, and the balloon would go.
+    if (place.contains(tip)) {
+      below_ ? place.moveTop(tip.y() + 1) : place.moveBottom(tip.y() - 1);
+    }
+    return place;
   }
 
   // The body and the stem, drawn on pixel centres so a one-pixel outline is sharp. Built with
@@ -138,9 +145,6 @@ class TBalloonHint::BalloonWindow : public QWidget {
   }
 
   QPainterPath Shadow() const { return Shape().translated(ShadowDepth, ShadowDepth); }
-
-  // Without an alpha channel the window cannot show what lies behind it, so it is painted solid.
-  bool Translucent() const { return windowHandle() && windowHandle()->format().hasAlpha(); }
 
   QString text_;
   int textWidth_ = 0;  // where the lines wrap

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -30,6 +32,29 @@ std::optional<TDateTime> DayInRange(TDateTime value) {
   return std::clamp(WholeDay(value), DayNumber(kFirstDate), DayNumber(kLastDate));
 }
 
+// The forms give the date fields 72 pixels, room enough for a short date beside a slim
+// drop-down button as the desktop of old drew it, but not beside the wide one of today's styles.
+class SlimDropDownStyle : public QProxyStyle {
+ public:
+  static constexpr int kButtonWidth = 10;
+  static constexpr int kFrame = 2;
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    if (control != CC_ComboBox) return QProxyStyle::subControlRect(control, option, part, widget);
+    const QRect inside = option->rect.adjusted(kFrame, kFrame, -kFrame, -kFrame);
+    switch (part) {
+      case SC_ComboBoxArrow:
+        return QRect(inside.right() + 1 - kButtonWidth, inside.top(), kButtonWidth,
+                     inside.height());
+      case SC_ComboBoxEditField:
+        return inside.adjusted(-1, 0, -kButtonWidth, 0);  // up to the frame's one-pixel line
+      default:
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+  }
+};
+
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
@@ -42,6 +67,10 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
   // A half-typed year is not a change yet; the change comes when the user leaves the section.
   setKeyboardTracking(false);
   setFont(MsSansSerif8());
+  auto* style = new SlimDropDownStyle;
+  style->setParent(this);
+  setStyle(style);
+  lineEdit()->setTextMargins(0, 0, 0, 0);
   lineEdit()->installEventFilter(this);
 
   // Without keyboard tracking, Return or leaving the field reports the date again even when the

@@ -16,7 +16,9 @@ TRasterCanvas& TImage::Canvas() {
   return canvas_;
 }
 
-void TImage::Refresh() { repaint(); }
+void TImage::Refresh() {
+  repaint();
+}
 
 void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -42,7 +44,9 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
   if (clicked) emit OnClick();
 }
 
-void TImage::mouseDoubleClickEvent(QMouseEvent*) { leftPressed_ = false; }
+void TImage::mouseDoubleClickEvent(QMouseEvent*) {
+  leftPressed_ = false;
+}
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();

@@ -160,6 +160,9 @@ void TfrmMain::DrawChart() {
                        ShowMessage(QString::fromUtf8(text.data(), qsizetype(text.size())));
                      }};
   ::DrawChart(target, state_, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
+  // Grid, zero line and curves came after the last refresh: they reach the screen with the
+  // next ordinary repaint.
+  map->update();
 }
 
 void TfrmMain::ApplySize(const WindowSize& size) {

@@ -144,6 +144,7 @@ TEST_P(BalloonPlace, PointsFromAboveRightOrFlipsAtTheScreensEdges) {
   const QRect g = balloon->geometry();
   const int shadow = TBalloonHint::ShadowDepth;
   EXPECT_TRUE(screen.contains(g));
+  EXPECT_FALSE(g.contains(point)) << "the pointer must stay on the hinted control";
   if (c.left) {
     EXPECT_NEAR(g.right() - shadow, point.x(), 1);
   } else {
@@ -152,7 +153,7 @@ TEST_P(BalloonPlace, PointsFromAboveRightOrFlipsAtTheScreensEdges) {
   if (c.below) {
     EXPECT_NEAR(g.top(), point.y(), 1);
   } else {
-    EXPECT_NEAR(g.bottom() - shadow, point.y(), 1);
+    EXPECT_EQ(g.bottom(), point.y() - 1);
   }
 }
 

@@ -185,3 +185,19 @@ TEST_P(DoubleClick, RunsOnDblClickOnce) {
 INSTANTIATE_TEST_SUITE_P(OnTextOrFrame, DoubleClick, testing::Bool());
 
 }  // namespace
+
+namespace {
+
+// The forms give a date field 72 x 21 pixels; a day/month/four-digit-year date must show whole.
+TEST_F(DateField, ShowsAFullShortDateInTheFormsWidth) {
+  field.setDisplayFormat("dd/MM/yyyy");
+  field.SetValue(46386);  // 31 December 2026
+  field.setGeometry(0, 0, 72, 21);
+  field.show();
+  QLineEdit* edit = field.findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  const int textWidth = edit->fontMetrics().horizontalAdvance(edit->text());
+  EXPECT_LE(textWidth, edit->contentsRect().width() - 4) << "QLineEdit keeps 2 pixels each side";
+}
+
+}  // namespace

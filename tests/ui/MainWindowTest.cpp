@@ -77,6 +77,27 @@ TEST_F(MainWindowTest, StartsInTheNormalSizeShowingTheChartForNow) {
   EXPECT_TRUE(std::equal(shown.Bits(), shown.Bits() + 285 * 150, expected.Bits()));
 }
 
+// Grid, zero line and curves come after the last refresh of a draw; the chart must still be
+// repainted once more for them to reach the screen.
+TEST_F(MainWindowTest, AClickedChartIsRepaintedAfterItsLastRefresh) {
+  struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+    int paints = 0;
+  } counter;
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QCoreApplication::processEvents();
+  Map()->installEventFilter(&counter);
+  window->mapMouseMove(10, 50);
+  window->mapClick();
+  const int paintsDuringTheDraw = counter.paints;
+  QCoreApplication::processEvents();
+  EXPECT_GT(counter.paints, paintsDuringTheDraw);
+}
+
 TEST_F(MainWindowTest, ActivationPutsTheVersionInTheCaption) {
   window->show();
   window->activateWindow();
