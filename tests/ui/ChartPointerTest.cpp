@@ -140,3 +140,45 @@ TEST_F(MainWindowTest, DoubleClickOnTheLookForFieldBringsItBackToToday) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stepping past either end of the date field's range moves the chart on; the field stays at its
+// end, and a day past the calendar's end reads as nothing.
+TEST_F(MainWindowTest, StepsPastTheEndsOfTheDateRangeKeepWorking) {
+  struct EndCase {
+    QDate shown;
+    int x;  // where the click lands on the Normal chart
+    TDateTime viewDate;
+    QDate fieldAfter;
+    const char* bandReadout;
+  };
+  for (const EndCase& c :
+       {EndCase{QDate(9999, 12, 31), 280, 2958472 + kLookForTime, QDate(9999, 12, 31), ""},
+        EndCase{QDate(1601, 1, 1), 10, ComposeDateTime(-109212, kLookForTime), QDate(1601, 1, 1),
+                "Mon 25 Dec 00\r\n    0 %"}}) {
+    LookFor()->QDateEdit::setDate(c.shown);  // as the user picks it
+    window->mapMouseMove(c.x, 75);
+    window->mapClick();
+    EXPECT_NEAR(window->State().ViewDate, c.viewDate, 1e-9);  // well within a millisecond
+    EXPECT_EQ(LookFor()->date(), c.fieldAfter);
+    window->mapMouseMove(140, 75);
+    EXPECT_EQ(Status()->PanelText(1), c.bandReadout);
+    EXPECT_TRUE(messages.empty());
+  }
+}
+
+TEST_F(MainWindowTest, AWindowDraggedToOnePixelStillDrawsAndReads) {
+  window->show();
+  window->mnyLittleClick();
+  window->resize(1, 1);
+  window->btRefreshClick();
+  window->mapMouseMove(0, 0);
+  EXPECT_EQ(Status()->PanelText(0), "0,0");
+  EXPECT_EQ(Map()->size(), QSize(0, 0));
+  window->mnyNormalClick();
+  EXPECT_EQ(window->size(), QSize(373, 249));
+  EXPECT_EQ(window->State().DayWidth, 19);
+}
+
+}  // namespace
