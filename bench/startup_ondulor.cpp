@@ -5,7 +5,7 @@
 #include "ui/Startup.h"
 
 int main(int argc, char** argv) {
-  ChooseWindowPlatform();
+  if (!ChooseWindowPlatform()) return 1;
   QApplication app(argc, argv);
   const OndulorWindows windows = StartOndulor(app);
   FirstPaintQuit quit(windows.frmMain->findChild<QWidget*>("map"));

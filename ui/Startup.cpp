@@ -1,13 +1,21 @@
 #include "ui/Startup.h"
 
 #include <QScreen>
+#include <cstdio>
 
 #include "components/Fonts.h"
 
-void ChooseWindowPlatform() {
+bool ChooseWindowPlatform() {
 #ifdef Q_OS_LINUX
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+  // Without either display the window system's library would abort the program.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fputs("Ondulor needs a desktop: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
+    return false;
+  }
+  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 #endif
+  return true;
 }
 
 OndulorWindows StartOndulor(QApplication& app) {
