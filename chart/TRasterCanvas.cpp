@@ -1,11 +1,20 @@
 #include "chart/TRasterCanvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
 
 constexpr uint32_t kWhitePixel = TRasterCanvas::ToPixel(clWhite);
+
+// Fills a run of pixels two at a time: the chart's areas are most of a draw's cost.
+void FillRun(uint32_t* run, int64_t count, uint32_t pixel) {
+  const uint64_t pair = (uint64_t{pixel} << 32) | pixel;
+  for (; count >= 2; count -= 2, run += 2)
+    std::memcpy(run, &pair, sizeof pair);
+  if (count > 0) *run = pixel;
+}
 
 // Pens wider than this cover the whole buffer from any point on it, so nothing wider is needed.
 int64_t EffectivePenWidth(int width, int bufferWidth, int bufferHeight) {
@@ -37,8 +46,7 @@ void TRasterCanvas::Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_
   y2 = std::min<int64_t>(y2, height_);
   if (x1 >= x2 || y1 >= y2) return;
   for (int64_t y = y1; y < y2; ++y) {
-    uint32_t* row = pixels_.data() + y * width_;
-    std::fill(row + x1, row + x2, pixel);
+    FillRun(pixels_.data() + y * width_ + x1, x2 - x1, pixel);
   }
 }
 
@@ -69,9 +77,9 @@ void TRasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const int64_t endRow = std::min<int64_t>(innerBottom, height_);
   for (int64_t y = firstRow; y < endRow; ++y) {
     uint32_t* row = pixels_.data() + y * width_;
-    std::fill(row + a, row + b, pen);
-    std::fill(row + b, row + c, brush);
-    std::fill(row + c, row + d, pen);
+    FillRun(row + a, b - a, pen);
+    FillRun(row + b, c - b, brush);
+    FillRun(row + c, d - c, pen);
   }
 }
 
@@ -103,16 +111,8 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   const int64_t sa = a1 >= a0 ? 1 : -1, sb = b1 >= b0 ? 1 : -1;
   const int64_t before = w / 2, after = (w - 1) / 2;  // pen pixels either side of the line
 
-  // One pen-wide run across the major axis, clipped on the minor one; hot, so written directly.
   const int64_t minorExtent = xMajor ? height_ : width_;
   const int64_t majorStride = xMajor ? 1 : width_, minorStride = xMajor ? width_ : 1;
-  auto span = [&](int64_t a, int64_t b) {
-    const int64_t from = std::max<int64_t>(b - before, 0);
-    const int64_t to = std::min<int64_t>(b + after, minorExtent - 1);
-    uint32_t* p = pixels_.data() + a * majorStride + from * minorStride;
-    for (int64_t m = from; m <= to; ++m, p += minorStride)
-      *p = pen;
-  };
   auto square = [&](int64_t x, int64_t y) {
     Fill(x - before, y - before, x + after + 1, y + after + 1, pen);
   };
@@ -133,13 +133,28 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     const __int128 numerator = static_cast<__int128>(2 * first) * db + da;
     int64_t offset = da == 0 ? 0 : static_cast<int64_t>(numerator / (2 * da));
     int64_t remainder = da == 0 ? 0 : static_cast<int64_t>(numerator % (2 * da));
+    // Walked incrementally: the pixel index moves with the point, and only pen pixels on the
+    // buffer are written.
+    int64_t b = b0 + sb * offset;
+    int64_t index = (a0 + sa * first) * majorStride + b * minorStride;
+    const int64_t majorStep = sa * majorStride, minorStep = sb * minorStride;
+    uint32_t* const pixels = pixels_.data();
     for (int64_t i = first; i <= last; ++i) {
-      const int64_t a = a0 + sa * i, b = b0 + sb * offset;
-      span(a, b);
+      if (thin) {
+        if (b >= 0 && b < minorExtent) pixels[index] = pen;
+      } else {
+        // One pen-wide run across the major axis, clipped on the minor one.
+        const int64_t from = std::max<int64_t>(b - before, 0);
+        const int64_t to = std::min<int64_t>(b + after, minorExtent - 1);
+        for (int64_t m = from; m <= to; ++m)
+          pixels[index + (m - b) * minorStride] = pen;
+      }
+      index += majorStep;
       remainder += 2 * db;
       if (remainder >= 2 * da) {
         remainder -= 2 * da;
-        ++offset;
+        b += sb;
+        index += minorStep;
       }
     }
   }
