@@ -22,8 +22,12 @@ void TImage::Refresh() {
 
 void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  if (canvas_.Width() == 0 || canvas_.Height() == 0) return;
+  // Between a resize and the next draw the canvas may not cover the control; the rest is white.
+  const QRect covered(0, 0, canvas_.Width(), canvas_.Height());
+  for (const QRect& uncovered : QRegion(rect()).subtracted(covered)) {
+    painter.fillRect(uncovered, Qt::white);
+  }
+  if (covered.isEmpty()) return;
   // Wraps the pixels without copying them; no smoothing, so a high-density screen shows each
   // chart pixel as a block of whole device pixels.
   const QImage image(reinterpret_cast<const uchar*>(canvas_.Bits()), canvas_.Width(),

@@ -1,7 +1,6 @@
 #include "ui/fbio.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <cmath>
 
 #include "chart/ChartRenderer.h"
