@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include "components/CalendarDay.h"
+
 namespace {
 
 std::function<TDateTime()>& ClockFunction() {
@@ -12,9 +14,8 @@ std::function<TDateTime()>& ClockFunction() {
 }  // namespace
 
 TDateTime ToTDateTime(const QDateTime& dateTime) {
-  const QDate date = dateTime.date();
   const QTime time = dateTime.time();
-  const TDateTime day = EncodeDate(date.year(), date.month(), date.day()).value_or(0);
+  const TDateTime day = DayNumber(dateTime.date());
   return ComposeDateTime(day, EncodeTime(time.hour(), time.minute(), time.second(), time.msec()));
 }
 

@@ -1,13 +1,14 @@
 #include "components/FormatDateTime.h"
 
-#include <QDate>
 #include <QLocale>
 
+#include "components/CalendarDay.h"
+
 QString FormatDateTime(const QString& pattern, TDateTime value) {
-  const std::optional<CalendarDate> date = DecodeDate(value);
-  if (!date) return {};
+  const QDate date = CalendarDay(value);
+  if (!date.isValid()) return {};
   const QLocale locale;
-  const int weekDay = QDate(date->Year, date->Month, date->Day).dayOfWeek();
+  const int weekDay = date.dayOfWeek();
   auto twoDigits = [](int n) { return QString::number(n).rightJustified(2, '0'); };
 
   QString text;
@@ -17,17 +18,17 @@ QString FormatDateTime(const QString& pattern, TDateTime value) {
     while (i + run < pattern.size() && pattern[i + run].toLower() == c)
       ++run;
     if (c == 'd') {
-      const QString forms[] = {QString::number(date->Day), twoDigits(date->Day),
+      const QString forms[] = {QString::number(date.day()), twoDigits(date.day()),
                                locale.dayName(weekDay, QLocale::ShortFormat),
                                locale.dayName(weekDay, QLocale::LongFormat)};
       text += forms[std::min<qsizetype>(run, 4) - 1];
     } else if (c == 'm') {
-      const QString forms[] = {QString::number(date->Month), twoDigits(date->Month),
-                               locale.monthName(date->Month, QLocale::ShortFormat),
-                               locale.monthName(date->Month, QLocale::LongFormat)};
+      const QString forms[] = {QString::number(date.month()), twoDigits(date.month()),
+                               locale.monthName(date.month(), QLocale::ShortFormat),
+                               locale.monthName(date.month(), QLocale::LongFormat)};
       text += forms[std::min<qsizetype>(run, 4) - 1];
     } else if (c == 'y') {
-      text += run <= 2 ? twoDigits(date->Year % 100) : QString::number(date->Year);
+      text += run <= 2 ? twoDigits(date.year() % 100) : QString::number(date.year());
     } else {
       text += pattern.mid(i, run);
     }

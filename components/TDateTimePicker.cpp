@@ -9,21 +9,13 @@
 #include <cmath>
 #include <optional>
 
+#include "components/CalendarDay.h"
 #include "components/Fonts.h"
 
 namespace {
 
 const QDate kFirstDate(1601, 1, 1);
 const QDate kLastDate(9999, 12, 31);
-
-TDateTime DayNumber(const QDate& date) {
-  return EncodeDate(date.year(), date.month(), date.day()).value_or(0);
-}
-
-QDate CalendarDay(TDateTime day) {
-  const std::optional<CalendarDate> date = DecodeDate(day);
-  return date ? QDate(date->Year, date->Month, date->Day) : kFirstDate;
-}
 
 // The whole day a value shows as, pulled into the field's range so a far date shows the nearest
 // end; nothing for NaN, which has no nearest end.
