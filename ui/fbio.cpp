@@ -42,6 +42,7 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::fr
   ui_->setupUi(this);
   SetUpControls();
   ConnectEvents();
+  SetUpLanguages();
   FormCreate();
 }
 
@@ -114,14 +115,6 @@ void TfrmMain::FormCreate() {
   // The Normal size drew the chart before the viewed date was set: draw the one for now.
   DrawChart();
 }
-
-// Until the settings file is read, the birth date starts as today.
-void TfrmMain::LoadSettings() {
-  ui_->TheDate->SetDate(Now());
-}
-
-// Nothing is stored yet: the settings file comes with the birth date and language it keeps.
-void TfrmMain::SaveSettings() {}
 
 void TfrmMain::FormActivate() {
   setWindowTitle(QStringLiteral("Ondulor      ") + VIR->FileVersion());

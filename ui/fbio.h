@@ -11,6 +11,7 @@ namespace Ui {
 class frmMain;
 }
 class TBalloonHint;
+class TMultiLang;
 class TVersionInfoResource;
 
 // The chart state: the viewed date, the geometry of the last draw, the curves' pen width and
@@ -39,6 +40,12 @@ class TfrmMain : public TForm {
   void mnyNormalClick();
   void mnyBigClick();
 
+  // The Options ▸ Langue menu's commands.
+  void mnyEnglishClick();
+  void mnyFrenchClick();
+  void mnySwedishClick();
+  void mnyFinishClick();
+
   // The chart's handlers, in chart pixels.
   void mapMouseMove(int X, int Y);
   void mapClick();
@@ -62,10 +69,12 @@ class TfrmMain : public TForm {
   void LoadSettings();
   void SaveSettings();
   void SetUpControls();
+  void SetUpLanguages();
   void ConnectEvents();
 
   std::unique_ptr<Ui::frmMain> ui_;
   TBalloonHint* BalloonHint1 = nullptr;
   TVersionInfoResource* VIR = nullptr;
+  TMultiLang* Lang = nullptr;
   ChartState state_;
 };
