@@ -148,6 +148,10 @@ std::optional<int32_t> ParseDecimal(QByteArrayView text) {
 
 }  // namespace
 
+bool IniHasSection(const QByteArray& text, QByteArrayView section) {
+  return FindSection(text, SplitLines(text), section).has_value();
+}
+
 std::optional<LineRange> IniKeyLine(const QByteArray& text, QByteArrayView section,
                                     QByteArrayView key) {
   const std::vector<Line> lines = SplitLines(text);

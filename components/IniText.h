@@ -11,6 +11,8 @@
 // UTF-8 byte order mark at the start is skipped for matching. CR LF, LF and CR each end a line.
 // Duplicates: the first section of a name and, in it, the first key of a name win.
 
+bool IniHasSection(const QByteArray& text, QByteArrayView section);
+
 // Where the line of a key lies: its first byte and the byte after its line end.
 using LineRange = std::pair<qsizetype, qsizetype>;
 std::optional<LineRange> IniKeyLine(const QByteArray& text, QByteArrayView section,
