@@ -68,15 +68,14 @@ int TPrinter::PageHeight() const {
 }
 
 bool TPrinter::EndDoc() {
-  if (!canvas_.isActive()) return false;
-  const bool failedOnTheWay = printer_->printerState() == QPrinter::Error;
-  const bool ended = canvas_.end();
-  if (failedOnTheWay || !ended) {
-    error_ = QStringLiteral("Cannot print: the printer \"%1\" did not take the job.").arg(name_);
-    if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
-    return false;
-  }
-  return true;
+  // An engine that failed while the page was drawn says so in its state, one that cannot hand
+  // the job over when it ends.
+  const bool drawn = canvas_.isActive() && printer_->printerState() != QPrinter::Error;
+  const bool ended = canvas_.isActive() && canvas_.end();
+  if (drawn && ended) return true;
+  error_ = QStringLiteral("Cannot print: the printer \"%1\" did not take the job.").arg(name_);
+  if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
+  return false;
 }
 
 void TPrinter::Abort() {
