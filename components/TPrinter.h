@@ -10,7 +10,7 @@ class QPrinter;
 class QPrinterInfo;
 
 // One print job of one page on a Qt printer, drawn in the printer's own pixels at its highest
-// resolution, with no dialog. The object owns the job: destroying it cancels a job not ended.
+// resolution, with no dialog. The object owns the job: destroying it aborts a job not ended.
 class TPrinter {
  public:
   // A job for the given printer; a null printer stands for a missing default printer.
