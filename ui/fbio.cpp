@@ -103,6 +103,7 @@ void TfrmMain::ConnectEvents() {
   connect(ui_->mnyLittle, &QAction::triggered, this, &TfrmMain::mnyLittleClick);
   connect(ui_->mnyNormal, &QAction::triggered, this, &TfrmMain::mnyNormalClick);
   connect(ui_->mnyBig, &QAction::triggered, this, &TfrmMain::mnyBigClick);
+  connect(ui_->mnyPrint, &QAction::triggered, this, &TfrmMain::mnyPrintClick);
 }
 
 void TfrmMain::FormCreate() {

@@ -54,6 +54,9 @@ class TfrmMain : public TForm {
   void btRefreshClick();
   void DateLookForDblClick();
 
+  // The File menu's Print command.
+  void mnyPrintClick();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
