@@ -141,12 +141,20 @@ int64_t ExactRunLength(long double offset) {
 class FastSearch {
  public:
   FastSearch(int32_t precision, const std::array<int32_t, 4>& targets)
-      : precision_(precision), targets_(targets) {}
+      : precision_(precision), targets_(targets) {
+    for (size_t c = 0; c < ranges_.size(); ++c)
+      ranges_[c] = AcceptedLevels(targets[c], precision);
+  }
 
-  // The index of the first candidate of the run that matches, or -1.
-  int64_t FirstMatch(long double start, int64_t count,
-                     const std::array<LevelRange, 4>& ranges) const {
-    const auto run = [&](size_t c) { return CycleRun(kCycles[c], ranges[c], start, count); };
+  // Some cycle accepts no level at all: a precision of 0 or less, or a target out of reach.
+  bool CannotMatch() const {
+    return std::any_of(ranges_.begin(), ranges_.end(),
+                       [](const LevelRange& r) { return r.lowest > r.highest; });
+  }
+
+  // The index of the first candidate of a run of exact half-day steps that matches, or -1.
+  int64_t FirstMatch(long double start, int64_t count) const {
+    const auto run = [&](size_t c) { return CycleRun(kCycles[c], ranges_[c], start, count); };
     const std::array<CycleRun, 4> runs{run(0), run(1), run(2), run(3)};
     std::array<int, 4> phases{};
     // Sixty-four candidates at a time: those every cycle may accept, confirmed one by one.
@@ -167,7 +175,7 @@ class FastSearch {
   }
 
  private:
-  // Where FastPercent is too close to a limit, the level the plain search would compute decides.
+  // Where FastPercent is too close to a limit, the level the plain search computes decides.
   bool Confirmed(const std::array<CycleRun, 4>& runs, long double offset, int64_t index) const {
     for (size_t c = 0; c < runs.size(); ++c) {
       if (runs[c].At(index) == Verdict::kAsk &&
@@ -180,6 +188,7 @@ class FastSearch {
 
   long double precision_;
   std::array<int32_t, 4> targets_;
+  std::array<LevelRange, 4> ranges_{};
 };
 
 }  // namespace
@@ -190,20 +199,16 @@ std::optional<TDateTime> SeekDay(TDateTime birth, TDateTime lookFor, int32_t pre
                                  const std::array<int32_t, 4>& targets) {
   using namespace seek_detail;
   if (!std::isfinite(birth) || !std::isfinite(lookFor)) return std::nullopt;
-  std::array<LevelRange, 4> ranges{};
-  for (size_t c = 0; c < ranges.size(); ++c) {
-    ranges[c] = AcceptedLevels(targets[c], precision);
-    if (ranges[c].lowest > ranges[c].highest) return std::nullopt;  // precision 0 among them
-  }
+  const FastSearch search(precision, targets);
+  if (search.CannotMatch()) return std::nullopt;
   long double offset =
       StoreOffset(static_cast<long double>(lookFor) - static_cast<long double>(birth));
   if (!(offset > -kFastReach && offset + kStep * kCandidateLimit < kFastReach)) {
     return SeekDayPlain(birth, lookFor, precision, targets);
   }
-  const FastSearch search(precision, targets);
   for (int32_t count = 0; count < kCandidateLimit;) {
     const int64_t length = std::min<int64_t>(ExactRunLength(offset), kCandidateLimit - count);
-    const int64_t match = search.FirstMatch(offset, length, ranges);
+    const int64_t match = search.FirstMatch(offset, length);
     offset = StoreOffset((offset + kStep * (match >= 0 ? match : length - 1)) + kStep);
     if (match >= 0) return static_cast<TDateTime>(static_cast<long double>(birth) + offset);
     count += static_cast<int32_t>(length);

@@ -40,7 +40,7 @@ double FastPercent(TCycle cycle, long double offset);
 // reciprocal, two products, pi), so it is off by at most 2^-62 * 2^20.2 = 2^-41.8 radians for
 // angles up to 2 pi 2^22 / 23; fsin reduces with a 66-bit pi, adding at most angle / pi * 2^-66
 // (2^-47.5); FastPercent's reduction and double sine add under 2^-49. Together under 3e-11
-// percent; measured, 1.1e-11. The margin allows thirty times that.
+// percent; measured, 1.0e-11. The margin allows thirty times the bound.
 inline constexpr double kFastMargin = 1e-9;
 
 }  // namespace seek_detail
