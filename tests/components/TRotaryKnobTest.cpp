@@ -90,11 +90,13 @@ TEST_F(Knob, TurnsWhileTheLeftButtonIsHeldWithOneEventPerWholeNumberChange) {
 
   QTest::mousePress(knob, Qt::RightButton, {}, right);
   QTest::mouseMove(knob, right);
+  QTest::mouseRelease(knob, Qt::RightButton, {}, right);
   EXPECT_EQ(knob->Position(), 6) << "the right button turns nothing";
 }
 
 TEST_F(Knob, APressTurnsTheKnobToThePointer) {
   QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(33, 12));
+  QTest::mouseRelease(knob, Qt::LeftButton, {}, QPoint(33, 12));
   EXPECT_EQ(changes, (std::vector<int>{24}));
 }
 
