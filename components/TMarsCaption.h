@@ -23,6 +23,7 @@ class TMarsCaption : public QWidget {
 
   explicit TMarsCaption(QWidget* parent = nullptr);
 
+  // Chosen before the form lays out its parts: the bar takes its height from it.
   bool ToolWindow() const { return toolWindow_; }
   void SetToolWindow(bool toolWindow);
 
