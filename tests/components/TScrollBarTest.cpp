@@ -6,12 +6,13 @@
 namespace {
 
 struct KeyCase {
+  const char* name;
   Qt::Key key;
   int value;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << QTest::toString(c.key);
+  *os << c.name;
 }
 
 class ScrollBarKeys : public testing::TestWithParam<KeyCase> {};
@@ -25,7 +26,9 @@ TEST_P(ScrollBarKeys, MoveTheThumbTheWayTheyPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ScrollBarKeys,
-                         testing::Values(KeyCase{Qt::Key_Left, -1}, KeyCase{Qt::Key_Right, 1},
-                                         KeyCase{Qt::Key_Home, -100}, KeyCase{Qt::Key_End, 100}));
+                         testing::Values(KeyCase{"left", Qt::Key_Left, -1},
+                                         KeyCase{"right", Qt::Key_Right, 1},
+                                         KeyCase{"home", Qt::Key_Home, -100},
+                                         KeyCase{"end", Qt::Key_End, 100}));
 
 }  // namespace
