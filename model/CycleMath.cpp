@@ -40,13 +40,16 @@ int32_t DayOffset(TDateTime viewDate, TDateTime birthDate) {
   return static_cast<int32_t>(difference);
 }
 
-int32_t CycleValue(TCycle cycle, long double offset, int32_t scale) {
+long double CycleSine(TCycle cycle, long double offset) {
   long double angle = offset * ReciprocalOfPeriod(cycle);
   angle = angle * 2.0L;
   angle = angle * kPi;
   const bool reducible = std::fabs(angle) < kLargestReducibleAngle;  // false for NaN too
-  const long double sine = reducible ? ExtendedSine(angle) : 0.0L;
-  const long double value = sine * static_cast<long double>(scale);
+  return reducible ? ExtendedSine(angle) : 0.0L;
+}
+
+int32_t CycleValue(TCycle cycle, long double offset, int32_t scale) {
+  const long double value = CycleSine(cycle, offset) * static_cast<long double>(scale);
   return static_cast<int32_t>(value);
 }
 

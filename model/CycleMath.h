@@ -20,6 +20,10 @@ class EDayOffsetError : public std::range_error {
 // truncated toward zero.
 int32_t DayOffset(TDateTime viewDate, TDateTime birthDate);
 
+// The sine that CycleValue scales, in the extended format; 0 where the angle is too large to
+// reduce.
+long double CycleSine(TCycle cycle, long double offset);
+
 // The value of a cycle at a day offset, from minus the scale to the scale, truncated toward zero.
 int32_t CycleValue(TCycle cycle, long double offset, int32_t scale);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/Cycle.h"
 #include "model/TDateTime.h"
 
 // The next moment, from the look-for instant on in half-day steps (at most 100000 of them), at
@@ -24,5 +25,22 @@ long double StoreOffset(long double offset);
 // equal.
 std::optional<TDateTime> SeekDayPlain(TDateTime birth, TDateTime lookFor, int32_t precision,
                                       const std::array<int32_t, 4>& targets);
+
+// Offsets below this in magnitude are searched with FastPercent; beyond it every step goes
+// through CycleValue.
+inline constexpr long double kFastReach = 0x1p22L;
+
+// 100 times the sine of a cycle at an offset, from the offset reduced exactly to one period and
+// a double-precision sine: the value CycleValue truncates, to within kFastMargin, for every
+// offset within kFastReach.
+double FastPercent(TCycle cycle, long double offset);
+
+// How far CycleValue's own percent value can lie from FastPercent within kFastReach. Its angle
+// ((offset * 1/period) * 2) * pi carries four roundings of at most 2^-64 relative each (the
+// reciprocal, two products, pi), so it is off by at most 2^-62 * 2^20.2 = 2^-41.8 radians for
+// angles up to 2 pi 2^22 / 23; fsin reduces with a 66-bit pi, adding at most angle / pi * 2^-66
+// (2^-47.5); FastPercent's reduction and double sine add under 2^-49. Together under 3e-11
+// percent; measured, 1.1e-11. The margin allows thirty times that.
+inline constexpr double kFastMargin = 1e-9;
 
 }  // namespace seek_detail

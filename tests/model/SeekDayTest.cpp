@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         SeekCase{"LastAllowedStep", 0, kCommonZero - 49999.5, 1, kAllZero, kCommonZero + 0.5},
         SeekCase{"OneStepBeforeTheLast", 0, kCommonZero - 49999, 1, kAllZero, kCommonZero + 0.5},
         SeekCase{"OneStepTooFar", 0, kCommonZero - 50000, 1, kAllZero, std::nullopt},
+        // The match is the last step below 1 day: the offset half a day past it has one bit too
+        // many for 40 and is rounded, away from zero.
+        SeekCase{"RoundedPastTheMatch", 0, 0.75 + 0x1p-40, 30, kAllZero, 1.25 + 0x1p-39},
         // Born ten days after the look-for instant: the 21st step reaches birth itself.
         SeekCase{"BirthAfterLookFor", k1Jan2000 + 10, k1Jan2000, 1, kAllZero, k1Jan2000 + 10.5},
         SeekCase{"TargetsOutOfReach", k1Jan1970, k1Jan2000, 30, {0, 0, 130, 0}, std::nullopt},
