@@ -6,17 +6,16 @@
 
 #include "components/Dialogs.h"
 #include "components/Fonts.h"
+#include "model/Color.h"
 #include "model/SeekDay.h"
 #include "ui/SeekTarget.h"
 #include "ui_UfSeek.h"
 
 namespace {
 
-const QColor clNavy(0, 0, 128);
-const QColor clBlue(0, 0, 255);
-const QColor clWhite(255, 255, 255);
-const QColor clGray(128, 128, 128);
-const QColor clSilver(192, 192, 192);
+QColor ToQColor(TColor c) {
+  return QColor(c.Red, c.Green, c.Blue);
+}
 
 QString PercentText(int position) {
   return QString::number(position) + " %";
@@ -47,12 +46,12 @@ void TfrmSeek::SetUpControls() {
   setAttribute(Qt::WA_QuitOnClose, false);
   SetSizeable(true);
   TMarsCaption* caption = ui_->MarsCaption1;
-  caption->ActiveBeginColor = clNavy;
-  caption->ActiveEndColor = clBlue;
-  caption->ActiveTextColor = clWhite;
-  caption->InactiveBeginColor = clGray;
-  caption->InactiveEndColor = clSilver;
-  caption->InactiveTextColor = clSilver;
+  caption->ActiveBeginColor = ToQColor(clNavy);
+  caption->ActiveEndColor = ToQColor(clBlue);
+  caption->ActiveTextColor = ToQColor(clWhite);
+  caption->InactiveBeginColor = ToQColor(clGray);
+  caption->InactiveEndColor = ToQColor(clSilver);
+  caption->InactiveTextColor = ToQColor(clSilver);
   caption->NumColors = 64;
   SetCaptionBar(caption);
   SetClientArea(ui_->ClientArea);
