@@ -22,6 +22,16 @@ void ShowMessage(const QString& text) {
   box.exec();
 }
 
+void ShowInformation(const QString& text) {
+  if (CurrentHandler()) {
+    CurrentHandler()(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,
+                  QMessageBox::Cancel);
+  box.exec();
+}
+
 MessageHandler SetMessageHandler(MessageHandler handler) {
   return std::exchange(CurrentHandler(), std::move(handler));
 }

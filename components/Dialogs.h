@@ -9,6 +9,10 @@ using MessageHandler = std::function<void(const QString&)>;
 // A modal box with the text and an OK button.
 void ShowMessage(const QString& text);
 
+// A modal information box with the text and a single Cancel button, owned by no window, so it
+// can come while a window is still being built.
+void ShowInformation(const QString& text);
+
 // Puts another handler in place and returns the one it replaces; an empty handler restores the
 // message box.
 MessageHandler SetMessageHandler(MessageHandler handler);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -18,6 +19,17 @@ TRasterCanvas& TImage::Canvas() {
 
 void TImage::Refresh() {
   repaint();
+}
+
+QImage TImage::Picture() const {
+  QImage picture(size(), QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  const int width = std::min(canvas_.Width(), picture.width());
+  for (int y = 0; y < std::min(canvas_.Height(), picture.height()); ++y) {
+    std::copy_n(canvas_.Bits() + qsizetype(y) * canvas_.Width(), width,
+                reinterpret_cast<uint32_t*>(picture.scanLine(y)));
+  }
+  return picture;
 }
 
 void TImage::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "chart/TRasterCanvas.h"
@@ -16,6 +17,8 @@ class TImage : public QWidget {
   TRasterCanvas& Canvas();
   // Repaints the control at once with the canvas as it stands.
   void Refresh();
+  // A copy of what the control shows: the canvas, white where it does not reach.
+  QImage Picture() const;
 
  signals:
   void OnClick();

@@ -18,6 +18,10 @@ class TStatusBar : public QWidget {
   QString PanelText(int index) const;  // the text as it was set, line breaks included
   void SetPanelText(int index, const QString& text);
 
+  // The text of the bar's simple mode. The bar always shows its panels, so it is kept unseen.
+  QString SimpleText() const { return simpleText_; }
+  void SetSimpleText(const QString& text) { simpleText_ = text; }
+
   QSize sizeHint() const override;  // 19 pixels high, as the bar is on a form
 
  protected:
@@ -31,4 +35,5 @@ class TStatusBar : public QWidget {
   QRect PanelRect(int index) const;
 
   std::vector<Panel> panels_;
+  QString simpleText_;
 };

@@ -43,6 +43,7 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::fr
   ui_->setupUi(this);
   SetUpControls();
   ConnectEvents();
+  SetUpLanguages();
   FormCreate();
 }
 
@@ -103,6 +104,7 @@ void TfrmMain::ConnectEvents() {
   connect(ui_->mnyLittle, &QAction::triggered, this, &TfrmMain::mnyLittleClick);
   connect(ui_->mnyNormal, &QAction::triggered, this, &TfrmMain::mnyNormalClick);
   connect(ui_->mnyBig, &QAction::triggered, this, &TfrmMain::mnyBigClick);
+  connect(ui_->mnyPrint, &QAction::triggered, this, &TfrmMain::mnyPrintClick);
   connect(ui_->mnySeek, &QAction::triggered, this, &TfrmMain::mnySeekClick);
 }
 
@@ -116,14 +118,6 @@ void TfrmMain::FormCreate() {
   // The Normal size drew the chart before the viewed date was set: draw the one for now.
   DrawChart();
 }
-
-// Until the settings file is read, the birth date starts as today.
-void TfrmMain::LoadSettings() {
-  ui_->TheDate->SetDate(Now());
-}
-
-// Nothing is stored yet: the settings file comes with the birth date and language it keeps.
-void TfrmMain::SaveSettings() {}
 
 void TfrmMain::FormActivate() {
   setWindowTitle(QStringLiteral("Ondulor      ") + VIR->FileVersion());

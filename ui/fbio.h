@@ -13,6 +13,7 @@ namespace Ui {
 class frmMain;
 }
 class TBalloonHint;
+class TMultiLang;
 class TVersionInfoResource;
 
 // The chart state: the viewed date, the geometry of the last draw, the curves' pen width and
@@ -41,6 +42,12 @@ class TfrmMain : public TForm, public TSeekTarget {
   void mnyNormalClick();
   void mnyBigClick();
 
+  // The Options ▸ Langue menu's commands.
+  void mnyEnglishClick();
+  void mnyFrenchClick();
+  void mnySwedishClick();
+  void mnyFinishClick();
+
   // The chart's handlers, in chart pixels.
   void mapMouseMove(int X, int Y);
   void mapClick();
@@ -48,6 +55,9 @@ class TfrmMain : public TForm, public TSeekTarget {
   void DrawAll2();
   void btRefreshClick();
   void DateLookForDblClick();
+
+  // The File menu's Print command.
+  void mnyPrintClick();
 
   // File > Seek shows this dialog, created by the program after the main window.
   void SetSeekDialog(QWidget* dialog);
@@ -74,11 +84,13 @@ class TfrmMain : public TForm, public TSeekTarget {
   void LoadSettings();
   void SaveSettings();
   void SetUpControls();
+  void SetUpLanguages();
   void ConnectEvents();
 
   std::unique_ptr<Ui::frmMain> ui_;
   TBalloonHint* BalloonHint1 = nullptr;
   TVersionInfoResource* VIR = nullptr;
+  TMultiLang* Lang = nullptr;
   ChartState state_;
   QPointer<QWidget> frmSeek_;
 };

@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 #include <QLocale>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
 #include "components/Clock.h"
 #include "components/Dialogs.h"
+#include "components/ProgramFolder.h"
 #include "components/TDateTimePicker.h"
 #include "components/TImage.h"
 #include "components/TStatusBar.h"
 #include "ui/fbio.h"
 
 // The main window as the program creates it, with the clock stopped at 10 March 2000 15:00, an
-// English locale, and the messages it shows collected instead of shown.
+// English locale, the messages it shows collected instead of shown, and a program folder of its
+// own, empty unless the test puts a settings file there first (CreateWindow).
 class MainWindowTest : public testing::Test {
  protected:
   static constexpr TDateTime kNow = 36595.625;  // 10 March 2000 15:00
@@ -23,14 +26,21 @@ class MainWindowTest : public testing::Test {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     SetClock([] { return kNow; });
     SetMessageHandler([this](const QString& text) { messages.push_back(text); });
-    window = std::make_unique<TfrmMain>();
+    ASSERT_TRUE(programFolder.isValid());
+    SetProgramFolder([this] { return programFolder.path() + '/'; });
+    if (CreatesWindowInSetUp()) CreateWindow();
   }
   void TearDown() override {
     window.reset();
+    SetProgramFolder({});
     SetMessageHandler({});
     SetClock({});
     QLocale::setDefault(QLocale::system());
   }
+
+  virtual bool CreatesWindowInSetUp() const { return true; }
+  void CreateWindow() { window = std::make_unique<TfrmMain>(); }
+  QString SettingsPath() const { return programFolder.filePath("ondulor.ini"); }
 
   template <typename T>
   T* Control(const char* name) const {
@@ -43,6 +53,7 @@ class MainWindowTest : public testing::Test {
   TDateTimePicker* LookFor() const { return Control<TDateTimePicker>("DateLookFor"); }
   TDateTimePicker* BirthDate() const { return Control<TDateTimePicker>("TheDate"); }
 
+  QTemporaryDir programFolder;
   std::unique_ptr<TfrmMain> window;
   std::vector<QString> messages;
 };

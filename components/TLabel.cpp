@@ -1,0 +1,6 @@
+#include "components/TLabel.h"
+
+void TLabel::SetCaption(const QString& text) {
+  setText(text);
+  if (AutoSize) adjustSize();
+}

@@ -1,0 +1,121 @@
+#include "components/TIniFile.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr auto kReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr auto kFolderReadOnly =
+    kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+constexpr auto kFolderWritable = kFolderReadOnly | QFileDevice::WriteOwner;
+const QByteArray kHandWritten = "; mine\r\n[Options]\r\nLang=2\r\n[Other]\r\nx=1\r\n";
+
+class IniFile : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+  QString Path(const QString& name = "ondulor.ini") const { return folder.filePath(name); }
+
+  static void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  static QByteArray Get(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(IniFile, CreatesAMissingFileAndReadsItBack) {
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 7), 7);
+  ASSERT_TRUE(ini.WriteInteger("Options", "Last BirthDate", -2));
+  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 1));
+  EXPECT_EQ(Get(Path()), "[Options]\r\nLast BirthDate=-2\r\nLang=1\r\n");
+  EXPECT_EQ(ini.ReadInteger("options", "LAST BIRTHDATE", 0), -2);
+}
+
+TEST_F(IniFile, WorksInAFolderWithANonAsciiName) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Fødselsdag ✓"));
+  TIniFile ini(Path("Fødselsdag ✓/ondulor.ini"));
+  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 3));
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 3);
+}
+
+TEST_F(IniFile, KeepsEveryByteOfALargeBinaryFile) {
+  QByteArray garbage(2 * 1024 * 1024, '\0');
+  QRandomGenerator random(8);
+  for (char& byte : garbage)
+    byte = static_cast<char>(random.bounded(256));
+  Put(Path(), garbage);
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", -9), -9);
+  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 1));
+  const QByteArray after = Get(Path());
+  EXPECT_TRUE(after.startsWith(garbage));
+  EXPECT_TRUE(after.endsWith("[Options]\r\nLang=1\r\n"));
+  EXPECT_LE(after.size() - garbage.size(), 2 + 19);
+}
+
+TEST_F(IniFile, KeepsPermissionsAndWritesThroughALink) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("elsewhere"));
+  const QString target = Path("elsewhere/real.ini");
+  Put(target, kHandWritten);
+  const auto permissions =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(target, permissions));
+  ASSERT_TRUE(QFile::link(target, Path()));
+
+  ASSERT_TRUE(TIniFile(Path()).WriteInteger("Options", "Lang", 0));
+  EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+  EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), target);
+  EXPECT_EQ(Get(target), "; mine\r\n[Options]\r\nLang=0\r\n[Other]\r\nx=1\r\n");
+  // Owner, group and others; not the bits Qt adds for the current user.
+  EXPECT_EQ(QFileInfo(target).permissions() & 0x7077, permissions);
+  EXPECT_EQ(QDir(folder.filePath("elsewhere")).entryList(QDir::Files), QStringList{"real.ini"})
+      << "no temporary file left behind";
+}
+
+// Mode bits decide, so these hold for the administrator as well as for a user.
+TEST_F(IniFile, RefusesAReadOnlyFileOrFolderAndLeavesTheFileAsItWas) {
+  Put(Path(), kHandWritten);
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
+  EXPECT_FALSE(TIniFile(Path()).WriteInteger("Options", "Lang", 0));
+  EXPECT_EQ(Get(Path()), kHandWritten);
+  EXPECT_EQ(TIniFile(Path()).ReadInteger("Options", "Lang", 0), 2) << "still read";
+
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), kFolderReadOnly));
+  EXPECT_FALSE(TIniFile(Path()).WriteInteger("Options", "Lang", 0));
+  EXPECT_FALSE(TIniFile(Path("new.ini")).WriteInteger("Options", "Lang", 0));
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), kFolderWritable));
+  EXPECT_EQ(Get(Path()), kHandWritten);
+  EXPECT_FALSE(QFileInfo::exists(Path("new.ini")));
+}
+
+// A file that is there but cannot be read must not be taken for an empty one and rebuilt.
+TEST_F(IniFile, AnUnreadableFileReadsAsDefaultsAndIsNeverWritten) {
+  Put(Path(), kHandWritten);
+  ASSERT_TRUE(QFile::setPermissions(Path(), {}));
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 0);
+  EXPECT_FALSE(ini.WriteInteger("Options", "Lang", 1));
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
+  EXPECT_EQ(Get(Path()), kHandWritten);
+
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.ini"));
+  TIniFile notAFile(Path("folder.ini"));
+  EXPECT_EQ(notAFile.ReadInteger("Options", "Lang", 5), 5);
+  EXPECT_FALSE(notAFile.WriteInteger("Options", "Lang", 1));
+  EXPECT_TRUE(QFileInfo(Path("folder.ini")).isDir());
+}
+
+}  // namespace

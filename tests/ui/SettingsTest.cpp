@@ -1,0 +1,176 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <optional>
+#include <ostream>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+constexpr int kToday = 36595;       // the fixture's clock
+constexpr int kFirstDay = -109205;  // 1 January 1601, the birth date field's first day
+constexpr int kLastDay = 2958465;   // 31 December 9999, its last
+
+// The window created over a settings file the test puts in the program folder first.
+class Settings : public MainWindowTest {
+ protected:
+  bool CreatesWindowInSetUp() const override { return false; }
+
+  void Put(const QByteArray& bytes) {
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QByteArray Get() const {
+    QFile file(SettingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  int BirthDay() const { return static_cast<int>(WholeDay(BirthDate()->Date())); }
+  QString LookForLabel() const { return Control<QLabel>("Label11")->text(); }
+  QString WriteFailure() const {
+    return "Ne peut écrire dans " + QDir::toNativeSeparators(SettingsPath());
+  }
+};
+
+TEST_F(Settings, AFirstStartIsTodayInEnglishAndTheCloseWritesTheThreeKeys) {
+  CreateWindow();
+  EXPECT_EQ(BirthDay(), kToday);
+  EXPECT_EQ(LookForLabel(), "Look for");
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(Get(), "[Options]\r\nLast BirthDate=36595\r\nLast Use=36595\r\nLang=0\r\n");
+  EXPECT_TRUE(messages.empty());
+}
+
+struct StartCase {
+  const char* name;
+  QByteArray options;  // the lines of the section
+  int birthDay;
+  const char* lookFor;
+  bool refused;        // the language index was refused with a message
+  QByteArray written;  // the section after the close
+};
+
+std::ostream& operator<<(std::ostream& out, const StartCase& c) {
+  return out << c.name;
+}
+
+class Starts : public Settings, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(Starts, ReadTheBirthDayAndLanguageAndWriteThemBack) {
+  const StartCase& c = GetParam();
+  Put("[Options]\r\n" + c.options);
+  CreateWindow();
+  EXPECT_EQ(BirthDay(), c.birthDay);
+  EXPECT_EQ(LookForLabel(), c.lookFor);
+  if (c.refused) {
+    EXPECT_EQ(messages, std::vector<QString>{
+                            "Value must not be higher than\nnumber of available languages."});
+  } else {
+    EXPECT_TRUE(messages.empty());
+  }
+  window->close();
+  EXPECT_EQ(Get(), "[Options]\r\n" + c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFiles, Starts,
+    testing::Values(
+        StartCase{"Swedish", "Lang=2\r\n", kToday, "Välj datum", false,
+                  "Lang=2\r\nLast BirthDate=36595\r\nLast Use=36595\r\n"},
+        StartCase{"LanguageSevenRefused", "Lang=7\r\n", kToday, "Look for", true,
+                  "Lang=0\r\nLast BirthDate=36595\r\nLast Use=36595\r\n"},
+        StartCase{"LanguageMinusOneRefused", "Lang=-1\r\n", kToday, "Look for", true,
+                  "Lang=0\r\nLast BirthDate=36595\r\nLast Use=36595\r\n"},
+        StartCase{"Language256NarrowsToEnglish", "Lang=256\r\n", kToday, "Look for", false,
+                  "Lang=0\r\nLast BirthDate=36595\r\nLast Use=36595\r\n"},
+        StartCase{"KeysInAnotherCase", "LANG=1\r\nlast birthdate=367\r\n", 367, "Pour le", false,
+                  "Lang=1\r\nLast BirthDate=367\r\nLast Use=36595\r\n"},
+        StartCase{"Hexadecimal", "Last BirthDate=0x16F\r\n", 367, "Look for", false,
+                  "Last BirthDate=367\r\nLast Use=36595\r\nLang=0\r\n"},
+        StartCase{"Dollar", "Last BirthDate=$16F\r\n", 367, "Look for", false,
+                  "Last BirthDate=367\r\nLast Use=36595\r\nLang=0\r\n"},
+        StartCase{"TrailingLetter", "Last BirthDate=367a\r\n", kToday, "Look for", false,
+                  "Last BirthDate=36595\r\nLast Use=36595\r\nLang=0\r\n"},
+        StartCase{"Fraction", "Last BirthDate=367.5\r\n", kToday, "Look for", false,
+                  "Last BirthDate=36595\r\nLast Use=36595\r\nLang=0\r\n"},
+        StartCase{"DateText", "Last BirthDate=01/01/1901\r\n", kToday, "Look for", false,
+                  "Last BirthDate=36595\r\nLast Use=36595\r\nLang=0\r\n"},
+        StartCase{"BeforeDayZero", "Last BirthDate=-1\r\n", -1, "Look for", false,
+                  "Last BirthDate=-1\r\nLast Use=36595\r\nLang=0\r\n"},
+        StartCase{"BeforeTheFieldsFirstDay", "Last BirthDate=-2000000\r\n", kFirstDay, "Look for",
+                  false, "Last BirthDate=-109205\r\nLast Use=36595\r\nLang=0\r\n"},
+        StartCase{"AfterTheFieldsLastDay", "Last BirthDate=$7FFFFFFF\r\n", kLastDay, "Look for",
+                  false, "Last BirthDate=2958465\r\nLast Use=36595\r\nLang=0\r\n"},
+        StartCase{"LastUseNeverRead", "Last Use=5\r\n", kToday, "Look for", false,
+                  "Last Use=36595\r\nLast BirthDate=36595\r\nLang=0\r\n"}));
+
+TEST_F(Settings, EveryLineWrittenByHandSurvivesAlsoOneWrittenDuringTheRun) {
+  const QByteArray before =
+      "\xEF\xBB\xBF; my notes\r\n[Other]\r\nLang=3\r\n[ options ]\r\n  lang = 1 \r\nmine=yes\r\n"
+      "\r\n[Last]\nx\ry";
+  Put(before);
+  CreateWindow();
+  EXPECT_EQ(LookForLabel(), "Pour le");
+  QFile file(SettingsPath());
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("\r\nadded=during the run\r\n");
+  file.close();
+  window->close();
+  EXPECT_EQ(
+      Get(),
+      "\xEF\xBB\xBF; my notes\r\n[Other]\r\nLang=3\r\n[ options ]\r\nLang=1\r\nmine=yes\r\n"
+      "Last BirthDate=36595\r\nLast Use=36595\r\n\r\n[Last]\nx\ry\r\nadded=during the run\r\n");
+}
+
+TEST_F(Settings, ChoosingALanguageIsWrittenAtTheClose) {
+  Put("[Options]\r\nLang=2\r\n");
+  CreateWindow();
+  window->mnyFrenchClick();
+  window->close();
+  EXPECT_EQ(Get(), "[Options]\r\nLang=1\r\nLast BirthDate=36595\r\nLast Use=36595\r\n");
+}
+
+// Mode bits decide, so these hold when the tests run as the administrator too.
+TEST_F(Settings, AFileThatCannotBeWrittenGivesTheMessageAndStaysAsItWas) {
+  const QByteArray handWritten = "[Options]\r\nLang=1\r\n;mine\r\n";
+  const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  const auto folderReadOnly =
+      readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+  struct Case {
+    const char* name;
+    QFileDevice::Permissions file, folder;
+  } cases[] = {
+      {"read-only file", readOnly, folderReadOnly | QFileDevice::WriteOwner},
+      {"read-only folder", readOnly | QFileDevice::WriteOwner, folderReadOnly},
+      {"unreadable file", {}, folderReadOnly | QFileDevice::WriteOwner},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(handWritten);
+    ASSERT_TRUE(QFile::setPermissions(SettingsPath(), c.file));
+    ASSERT_TRUE(QFile::setPermissions(programFolder.path(), c.folder));
+    messages.clear();
+    CreateWindow();
+    window->show();
+    EXPECT_TRUE(window->close()) << "the window closes all the same";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(messages, std::vector<QString>{WriteFailure()});
+    ASSERT_TRUE(
+        QFile::setPermissions(programFolder.path(), folderReadOnly | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(SettingsPath(), readOnly | QFileDevice::WriteOwner));
+    EXPECT_EQ(Get(), handWritten);
+    window.reset();
+  }
+}
+
+TEST_F(Settings, AFolderInThePlaceOfTheFileGivesTheDefaultsAndTheMessage) {
+  ASSERT_TRUE(QDir(programFolder.path()).mkdir("ondulor.ini"));
+  CreateWindow();
+  EXPECT_EQ(BirthDay(), kToday);
+  window->close();
+  EXPECT_EQ(messages, std::vector<QString>{WriteFailure()});
+  EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
+}
+
+}  // namespace

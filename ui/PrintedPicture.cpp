@@ -1,0 +1,57 @@
+#include "ui/PrintedPicture.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Rounds to the nearest whole number, halves to the even neighbour (the default rounding mode).
+int RoundHalfEven(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+}  // namespace
+
+QSize PrintedPictureSize(int pageWidth, int pageHeight, int chartWidth, int chartHeight) {
+  if (pageWidth <= 0 || pageHeight <= 0 || chartWidth <= 0 || chartHeight <= 0) return QSize(0, 0);
+  const double PW = pageWidth, PH = pageHeight, W = chartWidth, H = chartHeight;
+  double width, height;
+  if (PW < PH) {
+    width = PW * 0.5;
+    height = ((PW / W) * H) * 0.5;
+  } else {
+    height = PH * 0.5;
+    width = ((PH / H) * W) * 0.5;
+  }
+  if (width > PW || height > PH) {
+    if (PW * H <= PH * W) {
+      width = PW;
+      height = (PW / W) * H;
+    } else {
+      height = PH;
+      width = (PH / H) * W;
+    }
+  }
+  return {RoundHalfEven(width), RoundHalfEven(height)};
+}
+
+void DrawEnlarged(QPainter& canvas, const QImage& picture, QSize size) {
+  const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+  const int64_t W = pixels.width(), H = pixels.height();
+  // Pixel x covers the columns from edge(x) up to edge(x + 1): neighbours meet without a gap.
+  const auto edgeX = [&](int64_t x) { return static_cast<int>(x * size.width() / W); };
+  const auto edgeY = [&](int64_t y) { return static_cast<int>(y * size.height() / H); };
+  for (int64_t y = 0; y < H; ++y) {
+    const int top = edgeY(y), bottom = edgeY(y + 1);
+    if (top == bottom) continue;
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(static_cast<int>(y)));
+    for (int64_t x = 0; x < W;) {
+      int64_t end = x + 1;
+      while (end < W && row[end] == row[x])
+        ++end;
+      const int left = edgeX(x), right = edgeX(end);
+      if (left < right) canvas.fillRect(left, top, right - left, bottom - top, QColor(row[x]));
+      x = end;
+    }
+  }
+}

@@ -1,0 +1,47 @@
+#include <QDir>
+
+#include "components/Clock.h"
+#include "components/Dialogs.h"
+#include "components/ProgramFolder.h"
+#include "components/TIniFile.h"
+#include "components/TMultiLang.h"
+#include "ui/fbio.h"
+#include "ui_fbio.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("Options");
+const QString kBirthDate = QStringLiteral("Last BirthDate");
+const QString kLastUse = QStringLiteral("Last Use");
+const QString kLanguage = QStringLiteral("Lang");
+
+// Built afresh for every read and write: nothing about the file is kept in between.
+QString SettingsPath() {
+  return ProgramFolder() + QStringLiteral("ondulor.ini");
+}
+
+int32_t DayNumberOf(TDateTime value) {
+  return static_cast<int32_t>(WholeDay(value));
+}
+
+}  // namespace
+
+// A day outside the birth date field's range puts the field at the nearest end of it.
+void TfrmMain::LoadSettings() {
+  const TIniFile settings(SettingsPath());
+  ui_->TheDate->SetDate(settings.ReadInteger(kSection, kBirthDate, DayNumberOf(Now())));
+  Lang->SetActiveLanguage(static_cast<uint8_t>(settings.ReadInteger(kSection, kLanguage, 0)));
+}
+
+// The first key that cannot be written is reported and the ones after it are left out; the
+// window closes all the same.
+void TfrmMain::SaveSettings() {
+  const QString path = SettingsPath();
+  TIniFile settings(path);
+  const bool written =
+      settings.WriteInteger(kSection, kBirthDate, DayNumberOf(ui_->TheDate->Date())) &&
+      settings.WriteInteger(kSection, kLastUse, DayNumberOf(Now())) &&
+      settings.WriteInteger(kSection, kLanguage, Lang->ActiveLanguage());
+  if (!written)
+    ShowMessage(QStringLiteral("Ne peut écrire dans %1").arg(QDir::toNativeSeparators(path)));
+}
