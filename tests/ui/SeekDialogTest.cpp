@@ -262,17 +262,28 @@ TEST_F(SeekDialogTest, ScrollBarsRunFromMinus100To100InSteps1AndTakeTheFocusInOr
   EXPECT_EQ(LabelText("lblPhy"), "-1 %") << "left lowers, right raises";
 }
 
-TEST_F(SeekDialogTest, TheDialogSpeaksEnglish) {
-  EXPECT_EQ(SeekControl<QGroupBox>("Seek")->title(), "Seek");
-  const std::pair<const char*, const char*> labels[] = {{"Label1", "Precision"},
-                                                        {"lblPh", "Physical"},
-                                                        {"Label2", "Emotional"},
-                                                        {"Label3", "Intellectual"},
-                                                        {"Label4", "Intuitional"}};
-  for (const auto& [name, text] : labels)
-    EXPECT_EQ(LabelText(name), text);
-  EXPECT_EQ(SeekControl<THemisphereButton>("HemisphereButton1")->Caption(), "Seek");
-  EXPECT_EQ(SeekControl<THemisphereButton>("hbtFinish")->Caption(), "Finish");
+// The dialog has no words of its own in the table, and its Label1 must not take the main
+// window's.
+TEST_F(SeekDialogTest, TheDialogAndItsMessageStayEnglishInEveryLanguage) {
+  SetTargets(0, {0, 0, 0, 0});
+  for (void (TfrmMain::*language)() : {&TfrmMain::mnyFrenchClick, &TfrmMain::mnySwedishClick,
+                                       &TfrmMain::mnyFinishClick, &TfrmMain::mnyEnglishClick}) {
+    (window.get()->*language)();
+    EXPECT_EQ(seek->windowTitle(), "Seek a day");
+    EXPECT_EQ(SeekControl<QGroupBox>("Seek")->title(), "Seek");
+    const std::pair<const char*, const char*> labels[] = {{"Label1", "Precision"},
+                                                          {"lblPh", "Physical"},
+                                                          {"Label2", "Emotional"},
+                                                          {"Label3", "Intellectual"},
+                                                          {"Label4", "Intuitional"}};
+    for (const auto& [name, text] : labels)
+      EXPECT_EQ(LabelText(name), text);
+    EXPECT_EQ(SeekControl<THemisphereButton>("HemisphereButton1")->Caption(), "Seek");
+    EXPECT_EQ(SeekControl<THemisphereButton>("hbtFinish")->Caption(), "Finish");
+    messages.clear();
+    Click("HemisphereButton1");
+    EXPECT_EQ(messages, std::vector<QString>{"Arguments too complex"});
+  }
 }
 
 struct HideCase {
