@@ -60,8 +60,8 @@ void TForm::Realign() {
   const int inner = std::max(width() - 2 * kFrameWidth, 0);
   int top = kFrameWidth;
   if (captionBar_) {
-    captionBar_->setGeometry(kFrameWidth, top, inner, TMarsCaption::kHeight);
-    top += TMarsCaption::kHeight;
+    captionBar_->setGeometry(kFrameWidth, top, inner, captionBar_->height());
+    top += captionBar_->height();
   }
   if (menuBar_) {
     menuBar_->setGeometry(kFrameWidth, top, inner, kMenuBarHeight);

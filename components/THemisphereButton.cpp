@@ -40,6 +40,11 @@ void THemisphereButton::SetGlyphPath(const QString& path) {
   update();
 }
 
+void THemisphereButton::SetCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
 bool THemisphereButton::InsideEllipse(const QPoint& point) const {
   if (width() <= 0 || height() <= 0) return false;
   const double radiusX = width() / 2.0;
@@ -63,11 +68,15 @@ void THemisphereButton::paintEvent(QPaintEvent*) {
     painter.drawEllipse(face);
   }
 
+  const QPoint sink = down_ ? QPoint(1, 1) : QPoint(0, 0);
+  if (!caption_.isEmpty()) {
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(rect().translated(sink), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+  }
   if (glyph_.isNull()) return;
   const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
-  QPoint at((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2);
-  if (down_) at += QPoint(1, 1);
-  painter.drawPixmap(at, glyph_);
+  const QPoint at((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2);
+  painter.drawPixmap(at + sink, glyph_);
 }
 
 void THemisphereButton::mousePressEvent(QMouseEvent* event) {

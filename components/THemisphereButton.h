@@ -4,12 +4,13 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A domed push button: an elliptical, shaded face with a lowered bevel and a glyph in the middle.
-// It is worked by the mouse only (it takes no focus) and clicks when the left button, pressed on
-// it, is released inside the ellipse.
+// A domed push button: an elliptical, shaded face with a lowered bevel and a glyph or a caption
+// in the middle. It is worked by the mouse only (it takes no focus) and clicks when the left
+// button, pressed on it, is released inside the ellipse.
 class THemisphereButton : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString glyph READ GlyphPath WRITE SetGlyphPath)
+  Q_PROPERTY(QString caption READ Caption WRITE SetCaption)
 
  public:
   explicit THemisphereButton(QWidget* parent = nullptr);
@@ -20,6 +21,9 @@ class THemisphereButton : public QWidget {
   // The glyph picture, by resource path (":/REFRESH").
   QString GlyphPath() const { return glyphPath_; }
   void SetGlyphPath(const QString& path);
+
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
 
   // Whether a point, in the button's own pixels, lies inside the ellipse.
   bool InsideEllipse(const QPoint& point) const;
@@ -36,6 +40,7 @@ class THemisphereButton : public QWidget {
  private:
   QString glyphPath_;
   QPixmap glyph_;
+  QString caption_;
   bool pressed_ = false;  // the left button went down inside the ellipse
   bool down_ = false;     // drawn pressed: held and still inside
 };

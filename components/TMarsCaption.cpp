@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "components/Fonts.h"
+#include "components/TCaptionButton.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ constexpr int kTextLeft = 3;
 constexpr int kButtonWidth = 12;
 constexpr int kButtonHeight = 10;
 constexpr int kButtonRightMargin = 2;
-
-const QColor kButtonFace(192, 192, 192);
-const QColor kButtonHighlight(255, 255, 255);
-const QColor kButtonShadow(128, 128, 128);
-const QColor kButtonDarkShadow(0, 0, 0);
+constexpr int kCloseButtonGap = 2;  // between a sizeable window's maximise and close buttons
 
 // The close button's cross, two pixels thick, as a tool window draws it.
 // clang-format off
@@ -37,30 +34,10 @@ int Interpolate(int begin, int end, int step, int steps) {
   return begin + (end - begin) * step / steps;
 }
 
-// One pixel of 3D edge: the top and left lines in one colour, the bottom and right in another.
-void DrawEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-  painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
-  painter.fillRect(r.left(), r.top(), 1, r.height() - 1, topLeft);
-  painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-  painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
-}
-
 void DrawCloseButton(QPainter& painter, const QRect& r, bool pressed) {
-  painter.fillRect(r, kButtonFace);
-  const QRect inner = r.adjusted(1, 1, -1, -1);
-  if (pressed) {
-    DrawEdge(painter, r, kButtonDarkShadow, kButtonHighlight);
-    DrawEdge(painter, inner, kButtonShadow, kButtonFace);
-  } else {
-    DrawEdge(painter, r, kButtonFace, kButtonDarkShadow);
-    DrawEdge(painter, inner, kButtonHighlight, kButtonShadow);
-  }
+  TCaptionButton::DrawFace(painter, r, pressed);
   const QPoint origin = r.topLeft() + kCrossOffset + (pressed ? QPoint(1, 1) : QPoint(0, 0));
-  for (int y = 0; y < static_cast<int>(std::size(kCross)); ++y) {
-    for (int x = 0; kCross[y][x] != '\0'; ++x) {
-      if (kCross[y][x] == '#') painter.fillRect(origin.x() + x, origin.y() + y, 1, 1, Qt::black);
-    }
-  }
+  TCaptionButton::DrawGlyph(painter, origin, kCross, static_cast<int>(std::size(kCross)));
 }
 
 }  // namespace
@@ -68,6 +45,55 @@ void DrawCloseButton(QPainter& painter, const QRect& r, bool pressed) {
 TMarsCaption::TMarsCaption(QWidget* parent) : QWidget(parent) {
   setFixedHeight(kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TMarsCaption::SetToolWindow(bool toolWindow) {
+  if (toolWindow == toolWindow_) return;
+  toolWindow_ = toolWindow;
+  setFixedHeight(toolWindow_ ? kHeight : kNormalHeight);
+  if (toolWindow_) {
+    delete minimizeButton_;
+    delete maximizeButton_;
+    delete closeButton_;
+    minimizeButton_ = maximizeButton_ = closeButton_ = nullptr;
+  } else {
+    using TKind = TCaptionButton::TKind;
+    minimizeButton_ = new TCaptionButton(TKind::ckMinimize, this);
+    maximizeButton_ = new TCaptionButton(TKind::ckMaximize, this);
+    closeButton_ = new TCaptionButton(TKind::ckClose, this);
+    connect(minimizeButton_, &QAbstractButton::clicked, this,
+            [this] { window()->showMinimized(); });
+    connect(maximizeButton_, &QAbstractButton::clicked, this, &TMarsCaption::MaximizeOrRestore);
+    connect(closeButton_, &QAbstractButton::clicked, this, [this] { window()->close(); });
+    PlaceButtons();
+  }
+  update();
+}
+
+void TMarsCaption::MaximizeOrRestore() {
+  if (window()->isMaximized()) {
+    window()->showNormal();
+  } else {
+    window()->showMaximized();
+  }
+}
+
+// Right-aligned and centred in the height: minimise and maximise side by side, a gap, close.
+void TMarsCaption::PlaceButtons() {
+  if (toolWindow_) return;
+  const QSize size = TCaptionButton::kSize;
+  const int top = (height() - size.height()) / 2;
+  const int closeLeft = width() - kButtonRightMargin - size.width();
+  closeButton_->move(closeLeft, top);
+  maximizeButton_->move(closeLeft - kCloseButtonGap - size.width(), top);
+  minimizeButton_->move(maximizeButton_->x() - size.width(), top);
+  maximizeButton_->SetKind(window()->isMaximized() ? TCaptionButton::TKind::ckRestore
+                                                   : TCaptionButton::TKind::ckMaximize);
+}
+
+void TMarsCaption::resizeEvent(QResizeEvent* event) {
+  PlaceButtons();
+  QWidget::resizeEvent(event);
 }
 
 QColor TMarsCaption::BandColor(int band, bool active) const {
@@ -81,7 +107,9 @@ QColor TMarsCaption::BandColor(int band, bool active) const {
                 Interpolate(begin.blue(), end.blue(), step, steps));
 }
 
+// A sizeable window's bar has its buttons as child controls instead.
 QRect TMarsCaption::CloseButtonRect() const {
+  if (!toolWindow_) return QRect();
   return QRect(width() - kButtonRightMargin - kButtonWidth, (height() - kButtonHeight) / 2,
                kButtonWidth, kButtonHeight);
 }
@@ -97,14 +125,15 @@ void TMarsCaption::paintEvent(QPaintEvent*) {
   }
 
   const QRect button = CloseButtonRect();
-  const QRect textRect(kTextLeft, 0, button.left() - 2 * kTextLeft, height());
+  const int buttonsLeft = toolWindow_ ? button.left() : minimizeButton_->x();
+  const QRect textRect(kTextLeft, 0, buttonsLeft - 2 * kTextLeft, height());
   painter.setFont(MsSansSerif8());
   painter.setPen(active ? ActiveTextColor : InactiveTextColor);
   const QString title =
       painter.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, textRect.width());
   painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
 
-  DrawCloseButton(painter, button, closePressed_);
+  if (toolWindow_) DrawCloseButton(painter, button, closePressed_);
 }
 
 void TMarsCaption::mousePressEvent(QMouseEvent* event) {
@@ -131,6 +160,7 @@ bool TMarsCaption::eventFilter(QObject* watched, QEvent* event) {
       (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowTitleChange)) {
     update();
   }
+  if (watched == watchedWindow_ && event->type() == QEvent::WindowStateChange) PlaceButtons();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -4,18 +4,28 @@
 #include <QPointer>
 #include <QWidget>
 
+class TCaptionButton;
+
 // The title bar of a frameless window, painted by the program: a horizontal gradient in a
 // number of colour bands from a begin colour at the left to an end colour at the right (one pair
 // while the window is active, another while it is not), the window's title in its own colour, and
-// a small close button as a tool window has. Dragging the bar moves the window through the window
-// system. The text is the top-level window's windowTitle(); changing the title repaints the bar.
+// the caption buttons: a small close button as a tool window has, or the minimise, maximise and
+// close buttons of a sizeable window on a bar of normal height. Dragging the bar moves the window
+// through the window system. The text is the top-level window's windowTitle(); changing the title
+// repaints the bar.
 class TMarsCaption : public QWidget {
   Q_OBJECT
+  Q_PROPERTY(bool toolWindow READ ToolWindow WRITE SetToolWindow)
 
  public:
-  static constexpr int kHeight = 16;  // a tool window's small title bar, in pixels
+  static constexpr int kHeight = 16;        // a tool window's small title bar, in pixels
+  static constexpr int kNormalHeight = 19;  // a sizeable window's title bar
 
   explicit TMarsCaption(QWidget* parent = nullptr);
+
+  // Chosen before the form lays out its parts: the bar takes its height from it.
+  bool ToolWindow() const { return toolWindow_; }
+  void SetToolWindow(bool toolWindow);
 
   QColor ActiveBeginColor = Qt::red;
   QColor ActiveEndColor = Qt::blue;
@@ -34,10 +44,17 @@ class TMarsCaption : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QRect CloseButtonRect() const;
   void WatchWindow();
+  void PlaceButtons();
+  void MaximizeOrRestore();
+  bool toolWindow_ = true;
+  TCaptionButton* minimizeButton_ = nullptr;  // these three only on a sizeable window's bar
+  TCaptionButton* maximizeButton_ = nullptr;
+  TCaptionButton* closeButton_ = nullptr;
   bool closePressed_ = false;
   QPointer<QWidget> watchedWindow_;  // the top-level window whose title and activation we show
 };

@@ -24,6 +24,8 @@ OndulorWindows StartOndulor(QApplication& app) {
   OndulorWindows windows;
   windows.frmMain = std::make_unique<TfrmMain>();
   TfrmMain& main = *windows.frmMain;
+  windows.frmSeek = std::make_unique<TfrmSeek>(main);
+  main.SetSeekDialog(windows.frmSeek.get());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     main.move(screen->availableGeometry().center() - main.rect().center());
   }

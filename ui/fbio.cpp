@@ -1,6 +1,7 @@
 #include "ui/fbio.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <cmath>
 
 #include "chart/ChartRenderer.h"
@@ -104,6 +105,7 @@ void TfrmMain::ConnectEvents() {
   connect(ui_->mnyNormal, &QAction::triggered, this, &TfrmMain::mnyNormalClick);
   connect(ui_->mnyBig, &QAction::triggered, this, &TfrmMain::mnyBigClick);
   connect(ui_->mnyPrint, &QAction::triggered, this, &TfrmMain::mnyPrintClick);
+  connect(ui_->mnySeek, &QAction::triggered, this, &TfrmMain::mnySeekClick);
 }
 
 void TfrmMain::FormCreate() {
@@ -129,6 +131,8 @@ void TfrmMain::changeEvent(QEvent* event) {
 void TfrmMain::closeEvent(QCloseEvent* event) {
   SaveSettings();
   event->accept();
+  // The program ends with its main window, whichever dialogs are still shown.
+  QCoreApplication::quit();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 
 #include "chart/ChartGeometry.h"
 #include "components/TForm.h"
 #include "model/TDateTime.h"
+#include "ui/SeekTarget.h"
 
 namespace Ui {
 class frmMain;
@@ -24,7 +26,7 @@ struct ChartState : ChartGeometry {
 };
 
 // The main window: the date bar, the legend, the chart, the status bar and the menus.
-class TfrmMain : public TForm {
+class TfrmMain : public TForm, public TSeekTarget {
   Q_OBJECT
 
  public:
@@ -57,6 +59,16 @@ class TfrmMain : public TForm {
   // The File menu's Print command.
   void mnyPrintClick();
 
+  // File > Seek shows this dialog, created by the program after the main window.
+  void SetSeekDialog(QWidget* dialog);
+  void mnySeekClick();
+
+  // What the day search reads and moves.
+  TDateTime BirthInstant() const override;
+  TDateTime LookForInstant() const override;
+  void SetLookForDate(TDateTime value) override;
+  void ShowLookForDay() override;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -80,4 +92,5 @@ class TfrmMain : public TForm {
   TVersionInfoResource* VIR = nullptr;
   TMultiLang* Lang = nullptr;
   ChartState state_;
+  QPointer<QWidget> frmSeek_;
 };

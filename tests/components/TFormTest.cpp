@@ -68,4 +68,17 @@ TEST(TForm, ASizeTooSmallForItsPartsLeavesNothingNegative) {
   EXPECT_GE(f.fill->height(), 0);
 }
 
+TEST(TForm, ASizeableWindowsCaptionBarIsOfNormalHeight) {
+  TForm form;
+  auto* caption = new TMarsCaption(&form);
+  caption->SetToolWindow(false);
+  auto* client = new QWidget(&form);
+  form.SetCaptionBar(caption);
+  form.SetClientArea(client);
+  form.SetOuterHeight(189);
+  form.SetOuterWidth(264);
+  EXPECT_EQ(caption->geometry(), QRect(4, 4, 256, 19));
+  EXPECT_EQ(client->geometry(), QRect(4, 23, 256, 162));
+}
+
 }  // namespace

@@ -92,6 +92,18 @@ TEST_F(DomeButton, GlyphSinksOnePixelWhileHeldInsideTheEllipseAndClicksOnRelease
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(DomeButton, CaptionIsCentredAndSinksOnePixelWhileHeld) {
+  button->SetGlyphPath("");
+  button->SetCaption("Seek");
+  const QRect up = GlyphBounds(Picture());
+  ASSERT_FALSE(up.isEmpty()) << "no caption drawn";
+  EXPECT_LE(std::abs(up.center().x() - kCentre.x()), 1);
+  EXPECT_LE(std::abs(up.center().y() - kCentre.y()), 1);
+  QTest::mousePress(button, Qt::LeftButton, {}, kCentre);
+  EXPECT_EQ(GlyphBounds(Picture()), up.translated(1, 1));
+  QTest::mouseRelease(button, Qt::LeftButton, {}, kCentre);
+}
+
 TEST_F(DomeButton, IsADomeLitFromTheUpperLeftInALoweredBevel) {
   button->SetGlyphPath("");
   const QImage image = Picture();

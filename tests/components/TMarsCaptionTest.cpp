@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "components/TCaptionButton.h"
+
 namespace {
 
 // 64 bands over 100 pixels: uneven band widths show whether bands start where they should.
@@ -140,5 +142,67 @@ INSTANTIATE_TEST_SUITE_P(Clicks, CaptionClose,
                                          CloseCase{kCloseButton, kBar, false},
                                          CloseCase{kBar, kCloseButton, false},
                                          CloseCase{kBar, kBar, false}));
+
+// A sizeable window's bar on a 200-pixel window: normal height, three buttons at the right.
+class SizeableCaption : public testing::Test {
+ protected:
+  SizeableCaption() {
+    window.setWindowTitle("Seek a day");
+    window.resize(200, 100);
+    caption = new TMarsCaption(&window);
+    caption->SetToolWindow(false);
+    caption->setGeometry(0, 0, 200, caption->height());
+    window.show();
+  }
+
+  TCaptionButton* Button(TCaptionButton::TKind kind) const {
+    for (TCaptionButton* button : caption->findChildren<TCaptionButton*>()) {
+      if (button->Kind() == kind) return button;
+    }
+    return nullptr;
+  }
+
+  QWidget window;
+  TMarsCaption* caption;
+};
+
+TEST_F(SizeableCaption, HasNormalHeightAndMinimiseMaximiseCloseAtTheRight) {
+  using TKind = TCaptionButton::TKind;
+  EXPECT_EQ(caption->height(), TMarsCaption::kNormalHeight);
+  ASSERT_NE(Button(TKind::ckClose), nullptr);
+  ASSERT_NE(Button(TKind::ckMaximize), nullptr);
+  ASSERT_NE(Button(TKind::ckMinimize), nullptr);
+  EXPECT_EQ(Button(TKind::ckClose)->geometry(), QRect(182, 2, 16, 14));
+  EXPECT_EQ(Button(TKind::ckMaximize)->geometry(), QRect(164, 2, 16, 14));
+  EXPECT_EQ(Button(TKind::ckMinimize)->geometry(), QRect(148, 2, 16, 14));
+
+  caption->SetToolWindow(true);  // back to the small bar with its own close button
+  EXPECT_EQ(caption->height(), TMarsCaption::kHeight);
+  EXPECT_TRUE(caption->findChildren<TCaptionButton*>().isEmpty());
+}
+
+TEST_F(SizeableCaption, ButtonsMinimiseMaximiseRestoreAndClose) {
+  using TKind = TCaptionButton::TKind;
+  QTest::mouseClick(Button(TKind::ckMaximize), Qt::LeftButton);
+  EXPECT_TRUE(window.isMaximized());
+  EXPECT_EQ(Button(TKind::ckMaximize), nullptr) << "the maximise button turned into restore";
+  ASSERT_NE(Button(TKind::ckRestore), nullptr);
+  QTest::mouseClick(Button(TKind::ckRestore), Qt::LeftButton);
+  EXPECT_FALSE(window.isMaximized());
+  ASSERT_NE(Button(TKind::ckMaximize), nullptr);
+
+  QTest::mouseClick(Button(TKind::ckMinimize), Qt::LeftButton);
+  EXPECT_TRUE(window.isMinimized());
+  window.showNormal();
+
+  QTest::mouseClick(Button(TKind::ckClose), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(SizeableCaption, AClickOnTheBarBesideTheButtonsClosesNothing) {
+  QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(199, 9));
+  QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(181, 9));
+  EXPECT_TRUE(window.isVisible());
+}
 
 }  // namespace

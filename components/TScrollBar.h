@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QScrollBar>
+
+// A scroll bar as the desktop of old drew it, legible even 9 pixels high: raised arrow buttons
+// and a square thumb on a dotted track. It takes the focus by Tab and by click; the arrow keys
+// move it the way they point.
+class TScrollBar : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  explicit TScrollBar(QWidget* parent = nullptr);
+};

@@ -1,0 +1,121 @@
+#include "ui/UfSeek.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <array>
+
+#include "components/Dialogs.h"
+#include "components/Fonts.h"
+#include "model/Color.h"
+#include "model/SeekDay.h"
+#include "ui/SeekTarget.h"
+#include "ui_UfSeek.h"
+
+namespace {
+
+QColor ToQColor(TColor c) {
+  return QColor(c.Red, c.Green, c.Blue);
+}
+
+QString PercentText(int position) {
+  return QString::number(position) + " %";
+}
+
+// The look-for field shows no day past 31 December 9999: a day found beyond it could not be
+// shown, and the field would put the chart on a day the search did not find.
+bool LookForFieldCanShow(TDateTime day) {
+  static const TDateTime lastDay = *EncodeDate(9999, 12, 31);
+  return WholeDay(day) <= lastDay;
+}
+
+}  // namespace
+
+TfrmSeek::TfrmSeek(TSeekTarget& target, QWidget* parent)
+    : TForm(parent), ui_(std::make_unique<Ui::frmSeek>()), target_(target) {
+  ui_->setupUi(this);
+  SetUpControls();
+  ConnectEvents();
+}
+
+TfrmSeek::~TfrmSeek() = default;
+
+void TfrmSeek::SetUpControls() {
+  setFont(MsSansSerif8());
+  setWindowIcon(QIcon(":/MAINICON"));
+  // The program ends with the main window; hiding this one must not end it.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  SetSizeable(true);
+  TMarsCaption* caption = ui_->MarsCaption1;
+  caption->ActiveBeginColor = ToQColor(clNavy);
+  caption->ActiveEndColor = ToQColor(clBlue);
+  caption->ActiveTextColor = ToQColor(clWhite);
+  caption->InactiveBeginColor = ToQColor(clGray);
+  caption->InactiveEndColor = ToQColor(clSilver);
+  caption->InactiveTextColor = ToQColor(clSilver);
+  caption->NumColors = 64;
+  SetCaptionBar(caption);
+  SetClientArea(ui_->ClientArea);
+  // The names are as wide as their text in the font we have; the value labels keep their size.
+  for (QLabel* name : {ui_->Label1, ui_->lblPh, ui_->Label2, ui_->Label3, ui_->Label4}) {
+    name->adjustSize();
+  }
+}
+
+void TfrmSeek::ConnectEvents() {
+  connect(ui_->RPrecision, &TRotaryKnob::OnChange, this, &TfrmSeek::RPrecisionChange);
+  connect(ui_->sbPhy, &QScrollBar::valueChanged, this, &TfrmSeek::sbPhyChange);
+  connect(ui_->sbEmo, &QScrollBar::valueChanged, this, &TfrmSeek::sbEmoChange);
+  connect(ui_->sbInt, &QScrollBar::valueChanged, this, &TfrmSeek::sbIntChange);
+  connect(ui_->sbtui, &QScrollBar::valueChanged, this, &TfrmSeek::sbtuiChange);
+  connect(ui_->HemisphereButton1, &THemisphereButton::OnClick, this,
+          &TfrmSeek::HemisphereButton1Click);
+  connect(ui_->hbtFinish, &THemisphereButton::OnClick, this, &TfrmSeek::hbtFinishClick);
+}
+
+// Centred the first time; afterwards wherever the user left it.
+void TfrmSeek::showEvent(QShowEvent* event) {
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+  }
+  TForm::showEvent(event);
+}
+
+void TfrmSeek::RPrecisionChange() {
+  ui_->lblPrecision->setText(PercentText(ui_->RPrecision->Position()));
+}
+
+void TfrmSeek::sbPhyChange() {
+  ui_->lblPhy->setText(PercentText(ui_->sbPhy->value()));
+}
+
+void TfrmSeek::sbEmoChange() {
+  ui_->lblEmo->setText(PercentText(ui_->sbEmo->value()));
+}
+
+void TfrmSeek::sbIntChange() {
+  ui_->lblInt->setText(PercentText(ui_->sbInt->value()));
+}
+
+void TfrmSeek::sbtuiChange() {
+  ui_->lbltui->setText(PercentText(ui_->sbtui->value()));
+}
+
+void TfrmSeek::HemisphereButton1Click() {
+  const std::array<int32_t, 4> targets{ui_->sbPhy->value(), ui_->sbEmo->value(),
+                                       ui_->sbInt->value(), ui_->sbtui->value()};
+  const std::optional<TDateTime> found = SeekDay(target_.BirthInstant(), target_.LookForInstant(),
+                                                 ui_->RPrecision->Position(), targets);
+  if (!found || !LookForFieldCanShow(*found)) {
+    ShowMessage("Arguments too complex");
+    return;
+  }
+  target_.SetLookForDate(*found);
+  target_.ShowLookForDay();
+}
+
+void TfrmSeek::hbtFinishClick() {
+  close();
+}

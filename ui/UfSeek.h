@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "components/TForm.h"
+
+namespace Ui {
+class frmSeek;
+}
+class TSeekTarget;
+
+// The seek dialog: a precision knob and four target levels for the day search, which moves the
+// main window's look-for date and chart to the next day that matches. Created once, hidden; the
+// File menu shows it, Finish and the frame's close button hide it again. Its controls keep their
+// positions for the whole run.
+class TfrmSeek : public TForm {
+  Q_OBJECT
+
+ public:
+  explicit TfrmSeek(TSeekTarget& target, QWidget* parent = nullptr);
+  ~TfrmSeek() override;
+
+  void RPrecisionChange();
+  void sbPhyChange();
+  void sbEmoChange();
+  void sbIntChange();
+  void sbtuiChange();
+  void HemisphereButton1Click();
+  void hbtFinishClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void SetUpControls();
+  void ConnectEvents();
+
+  std::unique_ptr<Ui::frmSeek> ui_;
+  TSeekTarget& target_;
+  bool shownBefore_ = false;
+};
