@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 // The title bar of a frameless window, painted by the program: a horizontal gradient in a
 // number of colour bands from a begin colour at the left to an end colour at the right (one pair
@@ -32,12 +33,16 @@ class TMarsCaption : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Hands the drag to the window system, which moves the window until the button is released.
+  virtual void StartMove();
 
  private:
   QRect CloseButtonRect() const;
   void WatchWindow();
   bool closePressed_ = false;
+  std::optional<QPoint> dragFrom_;   // where the button went down on the bar, until it moves
   QPointer<QWidget> watchedWindow_;  // the top-level window whose title and activation we show
 };
