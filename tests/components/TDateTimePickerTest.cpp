@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -311,6 +312,28 @@ TEST(TypingAfterARefusal, GoesIntoTheRefusedSection) {
   EXPECT_EQ(typing.field->SelectedSection(), 1);
   typing.Type("12/1975");
   EXPECT_EQ(typing.Day(), QDate(1975, 12, 31));
+}
+
+// The wheel steps the selected section of the field being typed in, a notch at a time; a field
+// the pointer merely passes over keeps its date.
+TEST(Wheel, StepsTheSelectedSectionOfTheFocusedFieldOnly) {
+  TypingField typing("en_GB", kMarch10);
+  auto turn = [&](int angle) {
+    QWheelEvent event(QPointF(10, 10), typing.field->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(typing.field, &event);
+  };
+  typing.Type("[Right]");
+  turn(120);
+  turn(60);  // half a notch waits for the other half
+  EXPECT_EQ(typing.Day(), QDate(2000, 4, 10));
+  turn(60);
+  turn(-360);
+  EXPECT_EQ(typing.Day(), QDate(2000, 2, 10));
+  EXPECT_EQ(typing.changes, 3);
+  typing.next->setFocus();
+  turn(120);
+  EXPECT_EQ(typing.Day(), QDate(2000, 2, 10));
 }
 
 struct CalendarCase {
