@@ -15,18 +15,47 @@ int DaysIn(int year, int month) {
   return QDate(year, month, 1).daysInMonth();
 }
 
+bool InRange(QDate date) {
+  return date.isValid() && date >= DateSectionEditor::FirstDate() &&
+         date <= DateSectionEditor::LastDate();
+}
+
+// Whether some date has this value in this section.
+bool Possible(DatePart part, int value) {
+  switch (part) {
+    case DatePart::Day:
+      return value >= 1 && value <= 31;
+    case DatePart::Month:
+      return value >= 1 && value <= 12;
+    case DatePart::Year:
+      return value >= DateSectionEditor::FirstDate().year() &&
+             value <= DateSectionEditor::LastDate().year();
+  }
+  return false;
+}
+
 }  // namespace
 
-DateSectionEditor::DateSectionEditor(DateFieldFormat format) : format_(std::move(format)) {}
+DateSectionEditor::DateSectionEditor(DateFieldFormat format) : format_(std::move(format)) {
+  ShowDate();
+}
 
 void DateSectionEditor::SetDate(QDate date) {
   typed_.clear();
   justAdvanced_ = false;
-  if (date.isValid() && date >= FirstDate() && date <= LastDate()) date_ = date;
+  if (InRange(date)) date_ = date;
+  ShowDate();
+}
+
+void DateSectionEditor::ShowDate() {
+  Shown(DatePart::Day) = date_.day();
+  Shown(DatePart::Month) = date_.month();
+  Shown(DatePart::Year) = date_.year();
 }
 
 bool DateSectionEditor::SelectSection(int section) {
-  const bool changed = Finish();
+  justAdvanced_ = false;
+  const bool changed = Commit() == Result::Changed;
   section_ = std::clamp(section, 0, kSections - 1);
   return changed;
 }
@@ -58,7 +87,7 @@ bool DateSectionEditor::TypeSeparator() {
 }
 
 bool DateSectionEditor::Step(int delta) {
-  bool changed = Finish();
+  const bool finished = Finish();
   const int year = date_.year(), month = date_.month(), day = date_.day();
   QDate candidate;
   switch (Part()) {
@@ -72,18 +101,19 @@ bool DateSectionEditor::Step(int delta) {
     }
     case DatePart::Year: {
       const int newYear = year + delta;
-      if (newYear < FirstDate().year() || newYear > LastDate().year()) return changed;
+      if (!Possible(DatePart::Year, newYear)) return finished;
       candidate = QDate(newYear, month, std::min(day, DaysIn(newYear, month)));
       break;
     }
   }
-  changed = Accept(candidate) == Result::Changed || changed;
-  return changed;
+  return Accept(candidate) == Result::Changed || finished;
 }
 
 bool DateSectionEditor::Finish() {
   justAdvanced_ = false;
-  return Commit() == Result::Changed;
+  const bool changed = Commit() == Result::Changed;
+  ShowDate();  // what the sections hold is now the date, or was refused
+  return changed;
 }
 
 void DateSectionEditor::Backspace() {
@@ -114,34 +144,40 @@ DateSectionEditor::Result DateSectionEditor::Commit() {
   int value = typed_.toInt();
   if (Part() == DatePart::Year && typed_.size() <= 2) value += value < kCenturyPivot ? 2000 : 1900;
   typed_.clear();
-  switch (Part()) {
-    case DatePart::Day:
-      return Accept(QDate(date_.year(), date_.month(), value));
-    case DatePart::Month:
-      return Accept(QDate(date_.year(), value, date_.day()));
-    case DatePart::Year:
-      return Accept(QDate(value, date_.month(), date_.day()));
-  }
+  if (!Possible(Part(), value)) return Result::Refused;
+  Shown(Part()) = value;
+  return Settle();
+}
+
+// The sections shown become the date when they make one; otherwise they wait for the sections
+// still to come, and after the last one they are refused.
+DateSectionEditor::Result DateSectionEditor::Settle() {
+  const QDate shown(Shown(DatePart::Year), Shown(DatePart::Month), Shown(DatePart::Day));
+  if (InRange(shown)) return Accept(shown);
+  if (section_ < kSections - 1) return Result::Held;
+  ShowDate();
   return Result::Refused;
 }
 
 DateSectionEditor::Result DateSectionEditor::Accept(QDate candidate) {
-  if (!candidate.isValid() || candidate < FirstDate() || candidate > LastDate())
-    return Result::Refused;
-  if (candidate == date_) return Result::Same;
+  if (!InRange(candidate)) return Result::Refused;
+  const bool changed = candidate != date_;
   date_ = candidate;
-  return Result::Changed;
+  ShowDate();
+  return changed ? Result::Changed : Result::Same;
 }
 
 QString DateSectionEditor::SectionText(int section) const {
   if (section == section_ && !typed_.isEmpty()) return typed_;
-  switch (format_.Order[section]) {
+  const DatePart part = format_.Order[section];
+  const int value = Shown(part);
+  switch (part) {
     case DatePart::Day:
-      return QString::number(date_.day()).rightJustified(format_.TwoDigitDay ? 2 : 1, u'0');
+      return QString::number(value).rightJustified(format_.TwoDigitDay ? 2 : 1, u'0');
     case DatePart::Month:
-      return QString::number(date_.month()).rightJustified(format_.TwoDigitMonth ? 2 : 1, u'0');
+      return QString::number(value).rightJustified(format_.TwoDigitMonth ? 2 : 1, u'0');
     case DatePart::Year:
-      return QString::number(date_.year()).rightJustified(4, u'0');
+      return QString::number(value).rightJustified(4, u'0');
   }
   return {};
 }

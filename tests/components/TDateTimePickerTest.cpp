@@ -290,12 +290,24 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"en_GB", kMarch10, "[End]2029", QDate(2029, 3, 10), 1},
                     TypingCase{"en_GB", kMarch10, "[End]1930", QDate(1930, 3, 10), 1}));
 
+// A day the shown month lacks is held for the month typed after it, so a date typed whole in the
+// field's order arrives whatever the field showed before.
+INSTANTIATE_TEST_SUITE_P(
+    HeldForTheNextSection, Typing,
+    testing::Values(TypingCase{"en_GB", QDate(1980, 6, 15), "31/07/1975", QDate(1975, 7, 31), 2},
+                    TypingCase{"en_GB", QDate(2001, 2, 10), "29/02/2000", QDate(2000, 2, 29), 1},
+                    TypingCase{"en_US", QDate(2000, 1, 31), "2/15/1975", QDate(1975, 2, 15), 2},
+                    TypingCase{"sv_SE", QDate(2000, 2, 29), "2001-03-29", QDate(2001, 3, 29), 1},
+                    TypingCase{"en_GB", QDate(1980, 6, 15), "31[Left][Right]07", QDate(1980, 7, 31),
+                               1}));
+
 // A value that makes no date, or a date outside 1601 to 9999, is refused: the section shows its
 // last value again and nothing runs.
 INSTANTIATE_TEST_SUITE_P(
     Refused, Typing,
     testing::Values(TypingCase{"en_GB", kMarch10, "31/02", QDate(2000, 3, 31), 1},
-                    TypingCase{"en_GB", QDate(2001, 2, 10), "29", QDate(2001, 2, 10), 0},
+                    TypingCase{"en_GB", QDate(2001, 2, 10), "29[Tab]", QDate(2001, 2, 10), 0},
+                    TypingCase{"en_GB", QDate(2001, 2, 10), "31/02/2001", QDate(2001, 2, 10), 0},
                     TypingCase{"en_GB", QDate(2000, 2, 29), "[End]2001", QDate(2000, 2, 29), 0},
                     TypingCase{"en_GB", kMarch10, "00", kMarch10, 0},
                     TypingCase{"en_GB", kMarch10, "[Right]13", QDate(2000, 3, 10), 0},
@@ -304,14 +316,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"en_GB", kMarch10, "[End]999[Tab]", kMarch10, 0},
                     TypingCase{"en_US", kMarch10, "2/31/2000", QDate(2000, 2, 10), 1}));
 
-// After a refusal the caret stays in the refused section, so the next digits go there again.
-TEST(TypingAfterARefusal, GoesIntoTheRefusedSection) {
+// A day the shown month lacks waits for the month typed after it; what still makes no date when
+// the last section is typed is refused whole, and the caret stays there for another try.
+TEST(TypingAHeldSection, ShowsAsTypedUntilTheDateIsRefused) {
   TypingField typing("en_GB", kMarch10);
   typing.Type("31/02");
+  EXPECT_EQ(typing.field->Text(), "31/02/2000");
+  EXPECT_EQ(typing.Day(), QDate(2000, 3, 31));
+  typing.Type("/2000");
   EXPECT_EQ(typing.field->Text(), "31/03/2000");
-  EXPECT_EQ(typing.field->SelectedSection(), 1);
-  typing.Type("12/1975");
-  EXPECT_EQ(typing.Day(), QDate(1975, 12, 31));
+  EXPECT_EQ(typing.field->SelectedSection(), 2);
+  typing.Type("1999");
+  EXPECT_EQ(typing.Day(), QDate(1999, 3, 31));
+  EXPECT_EQ(typing.changes, 2);
 }
 
 // The wheel steps the selected section of the field being typed in, a notch at a time; a field
