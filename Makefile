@@ -1,23 +1,35 @@
-# Front door: every target installs what is missing, configures and builds first.
+# Front door: every target installs what is missing, configures and builds first, and says
+# nothing about the build when nothing changed.
 JOBS ?= $(shell nproc)
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
 SUPPRESSIONS := $(CURDIR)/tests/sanitizer-suppressions.txt
+SHELL := /bin/bash
+.SHELLFLAGS := -eo pipefail -c
 
-.PHONY: all bootstrap build run test bench sanitize fuzz screenshot clean
+# $(call ninja,<folder>[,<cmake --build options>]): Ninja prints only what it compiles and the
+# compilers' messages; an up-to-date tree builds in silence.
+ninja = cmake --build $(1) -j $(JOBS) $(2) -- --quiet | { grep -v '^ninja: no work to do\.$$' || true; }
+
+.PHONY: all bootstrap configure build program run test bench sanitize fuzz screenshot clean
 
 all: build
 
 bootstrap:
 	@scripts/bootstrap.sh
 
-build: bootstrap
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+configure: bootstrap
+	@scripts/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-run: build
+build: configure
+	@$(call ninja,$(BUILD_DIR))
+
+program: configure
+	@$(call ninja,$(BUILD_DIR),--target ondulor)
+
+run: program
 	./$(BUILD_DIR)/ondulor
 
 test: build
@@ -27,8 +39,8 @@ bench: build
 	@scripts/bench.sh $(BUILD_DIR)
 
 sanitize: bootstrap
-	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DONDULOR_SANITIZE=ON -DONDULOR_BENCH=OFF >/dev/null
-	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@scripts/configure.sh $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DONDULOR_SANITIZE=ON -DONDULOR_BENCH=OFF
+	@$(call ninja,$(SANITIZE_DIR))
 	cd $(SANITIZE_DIR) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(SUPPRESSIONS):print_suppressions=0 \
@@ -38,15 +50,15 @@ sanitize: bootstrap
 # The settings file's rules under libFuzzer for FUZZ_SECONDS; new finds go to the corpus.
 fuzz:
 	@scripts/bootstrap.sh clang libclang-rt-14-dev
-	@CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDULOR_FUZZ=ON -DONDULOR_BENCH=OFF >/dev/null
-	@cmake --build $(FUZZ_DIR) --target ini_fuzz -j $(JOBS)
+	@CXX=clang++ scripts/configure.sh $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDULOR_FUZZ=ON -DONDULOR_BENCH=OFF
+	@$(call ninja,$(FUZZ_DIR),--target ini_fuzz)
 	@mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/fuzz/ini_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	  $(FUZZ_DIR)/corpus fuzz/seeds
 
-screenshot: build
+screenshot: program
 	@scripts/bootstrap.sh xvfb xauth imagemagick openbox
 	@scripts/screenshot.sh $(BUILD_DIR)/ondulor docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

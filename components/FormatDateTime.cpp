@@ -4,7 +4,28 @@
 
 #include "components/CalendarDay.h"
 
+namespace {
+
+// Qt's letters for day, month and year are the form library's once lowered.
+QString SystemFormat(QLocale::FormatType type) {
+  return QLocale::system().dateFormat(type).toLower();
+}
+
+}  // namespace
+
+QString& ShortDateFormat() {
+  static QString format = SystemFormat(QLocale::ShortFormat);
+  return format;
+}
+
+QString& LongDateFormat() {
+  static QString format = SystemFormat(QLocale::LongFormat);
+  return format;
+}
+
 QString FormatDateTime(const QString& pattern, TDateTime value) {
+  if (pattern.isEmpty() && !ShortDateFormat().isEmpty())
+    return FormatDateTime(ShortDateFormat(), value);
   const QDate date = CalendarDay(value);
   if (!date.isValid()) return {};
   const QLocale locale;

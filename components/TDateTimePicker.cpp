@@ -1,78 +1,41 @@
 #include "components/TDateTimePicker.h"
 
-#include <QEvent>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QLocale>
-#include <QProxyStyle>
+#include <QPainter>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "components/CalendarDay.h"
+#include "components/CalendarDropDown.h"
 #include "components/Fonts.h"
 
 namespace {
 
-const QDate kFirstDate(1601, 1, 1);
-const QDate kLastDate(9999, 12, 31);
+constexpr int kFrame = 2;
+constexpr int kButtonWidth = 10;  // the slim drop-down button of the desktop of old
+constexpr int kTextPadding = 1;
+constexpr int kWheelNotch = 120;
 
 // The whole day a value shows as, pulled into the field's range so a far date shows the nearest
 // end; nothing for NaN, which has no nearest end.
 std::optional<TDateTime> DayInRange(TDateTime value) {
   if (std::isnan(value)) return std::nullopt;
-  return std::clamp(WholeDay(value), DayNumber(kFirstDate), DayNumber(kLastDate));
+  return std::clamp(WholeDay(value), DayNumber(DateSectionEditor::FirstDate()),
+                    DayNumber(DateSectionEditor::LastDate()));
 }
-
-// The forms give the date fields 72 pixels, room enough for a short date beside a slim
-// drop-down button as the desktop of old drew it, but not beside the wide one of today's styles.
-class SlimDropDownStyle : public QProxyStyle {
- public:
-  static constexpr int kButtonWidth = 10;
-  static constexpr int kFrame = 2;
-
-  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                       const QWidget* widget) const override {
-    if (control != CC_ComboBox) return QProxyStyle::subControlRect(control, option, part, widget);
-    const QRect inside = option->rect.adjusted(kFrame, kFrame, -kFrame, -kFrame);
-    switch (part) {
-      case SC_ComboBoxArrow:
-        return QRect(inside.right() + 1 - kButtonWidth, inside.top(), kButtonWidth,
-                     inside.height());
-      case SC_ComboBoxEditField:
-        return inside.adjusted(-1, 0, -kButtonWidth, 0);  // up to the frame's one-pixel line
-      default:
-        return QProxyStyle::subControlRect(control, option, part, widget);
-    }
-  }
-};
 
 }  // namespace
 
-TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
-  settingFromCode_ = true;
-  setCalendarPopup(true);
-  setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
-  setDateRange(kFirstDate, kLastDate);
-  setDate(CalendarDay(value_));
-  settingFromCode_ = false;
-  // A half-typed year is not a change yet; the change comes when the user leaves the section.
-  setKeyboardTracking(false);
+TDateTimePicker::TDateTimePicker(QWidget* parent)
+    : QWidget(parent), editor_(DateFieldFormat::ForLocale(QLocale())) {
+  editor_.SetDate(CalendarDay(value_));
   setFont(MsSansSerif8());
-  auto* style = new SlimDropDownStyle;
-  style->setParent(this);
-  setStyle(style);
-  lineEdit()->setTextMargins(0, 0, 0, 0);
-  lineEdit()->installEventFilter(this);
-
-  // Without keyboard tracking, Return or leaving the field reports the date again even when the
-  // user changed nothing; only a new day is a change.
-  connect(this, &QDateEdit::dateChanged, this, [this](QDate date) {
-    const TDateTime day = DayNumber(date);
-    if (settingFromCode_ || day == WholeDay(value_)) return;
-    value_ = ComposeDateTime(day, TimeOfDay(value_));
-    emit OnChange();
-  });
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 TDateTime TDateTimePicker::Date() const {
@@ -83,26 +46,227 @@ void TDateTimePicker::SetDate(TDateTime value) {
   const std::optional<TDateTime> day = DayInRange(value);
   if (!day || *day == WholeDay(value_)) return;
   value_ = ComposeDateTime(*day, TimeOfDay(value_));
-  settingFromCode_ = true;
-  setDate(CalendarDay(*day));
-  settingFromCode_ = false;
+  editor_.SetDate(CalendarDay(*day));
+  update();
 }
 
 void TDateTimePicker::SetValue(TDateTime value) {
   const std::optional<TDateTime> day = DayInRange(value);
   if (!day) return;
   value_ = ComposeDateTime(*day, std::isfinite(value) ? TimeOfDay(value) : 0);
-  settingFromCode_ = true;
-  setDate(CalendarDay(*day));
-  settingFromCode_ = false;
+  editor_.SetDate(CalendarDay(*day));
+  update();
 }
 
-bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick) emit OnDblClick();
-  return QDateEdit::eventFilter(watched, event);
+bool TDateTimePicker::CalendarShown() const {
+  return calendar_ && calendar_->isVisible();
+}
+
+QSize TDateTimePicker::sizeHint() const {
+  return {72, 21};
+}
+
+// The field's value follows the editor's date; the time of day stays the field's own.
+void TDateTimePicker::Edited(bool changed) {
+  update();
+  if (!changed) return;
+  value_ = ComposeDateTime(DayNumber(editor_.Date()), TimeOfDay(value_));
+  emit OnChange();
+}
+
+QRect TDateTimePicker::ButtonRect() const {
+  const QRect inside = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+  return {inside.right() + 1 - kButtonWidth, inside.top(), kButtonWidth, inside.height()};
+}
+
+QRect TDateTimePicker::TextRect() const {
+  const QRect inside = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+  return inside.adjusted(0, 0, -kButtonWidth, 0);
+}
+
+// The section nearest to x, in widget pixels.
+int TDateTimePicker::SectionAt(int x) const {
+  const QFontMetrics metrics(font());
+  const QString text = editor_.Text();
+  const int left = TextRect().left() + kTextPadding;
+  int best = 0, bestDistance = std::numeric_limits<int>::max();
+  for (int section = 0; section < 3; ++section) {
+    const auto [start, length] = editor_.SectionSpan(section);
+    const int from = left + metrics.horizontalAdvance(text.left(start));
+    const int to = left + metrics.horizontalAdvance(text.left(start + length));
+    const int distance = x < from ? from - x : (x > to ? x - to : 0);
+    if (distance < bestDistance) {
+      best = section;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void TDateTimePicker::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionComboBox frame;
+  frame.initFrom(this);
+  frame.editable = true;
+  frame.frame = true;
+  frame.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxArrow;
+  if (CalendarShown()) {
+    frame.activeSubControls = QStyle::SC_ComboBoxArrow;
+    frame.state |= QStyle::State_Sunken;
+  }
+  style()->drawComplexControl(QStyle::CC_ComboBox, &frame, &painter, this);
+
+  // The style's own button is too wide for the forms' fields: the text and a slim button
+  // take its place.
+  const QRect textRect = TextRect();
+  const QRect button = ButtonRect();
+  painter.fillRect(textRect, palette().color(isEnabled() ? QPalette::Base : QPalette::Window));
+  QStyleOptionButton buttonOption;
+  buttonOption.initFrom(this);
+  buttonOption.rect = button;
+  buttonOption.state |= CalendarShown() ? QStyle::State_Sunken : QStyle::State_Raised;
+  style()->drawControl(QStyle::CE_PushButtonBevel, &buttonOption, &painter, this);
+  QStyleOption arrow;
+  arrow.initFrom(this);
+  arrow.rect = button.adjusted(2, 0, -2, 0);
+  style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+
+  painter.setClipRect(textRect);
+  const QString text = editor_.Text();
+  const QFontMetrics metrics(font());
+  const int left = textRect.left() + kTextPadding;
+  const int baseline =
+      textRect.top() + (textRect.height() - metrics.height()) / 2 + metrics.ascent();
+  const auto [start, length] = editor_.SectionSpan(editor_.Section());
+  const int from = metrics.horizontalAdvance(text.left(start));
+  const int selectedWidth = metrics.horizontalAdvance(text.mid(start, length));
+  painter.setPen(palette().color(isEnabled() ? QPalette::Text : QPalette::WindowText));
+  painter.drawText(left, baseline, text);
+  if (hasFocus()) {
+    const QRect selection(left + from, textRect.top() + 1, selectedWidth, textRect.height() - 2);
+    painter.fillRect(selection, palette().color(QPalette::Highlight));
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.drawText(left + from, baseline, text.mid(start, length));
+  }
+}
+
+void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
+  const bool alt = event->modifiers() & Qt::AltModifier;
+  switch (event->key()) {
+    case Qt::Key_F4:
+      ToggleCalendar();
+      return;
+    case Qt::Key_Down:
+      if (alt) {
+        ToggleCalendar();
+      } else {
+        Edited(editor_.Step(-1));
+      }
+      return;
+    case Qt::Key_Up:
+      Edited(editor_.Step(1));
+      return;
+    case Qt::Key_Left:
+      Edited(editor_.MoveSection(-1));
+      return;
+    case Qt::Key_Right:
+      Edited(editor_.MoveSection(1));
+      return;
+    case Qt::Key_Home:
+      Edited(editor_.SelectSection(0));
+      return;
+    case Qt::Key_End:
+      Edited(editor_.SelectSection(2));
+      return;
+    case Qt::Key_Backspace:
+      editor_.Backspace();
+      update();
+      return;
+    case Qt::Key_Escape:
+      if (!editor_.Typing()) break;
+      editor_.Cancel();
+      update();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Taken here and passed on, so that a dialog's default button still sees it.
+      Edited(editor_.Finish());
+      event->ignore();
+      return;
+    default:
+      break;
+  }
+  const QString text = event->text();
+  const bool command =
+      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (text.size() == 1 && !command) {
+    const QChar c = text[0];
+    if (c >= u'0' && c <= u'9') {
+      Edited(editor_.TypeDigit(c.unicode() - u'0'));
+      return;
+    }
+    if (c.isPunct() || c.isSymbol() || c == u' ') {
+      Edited(editor_.TypeSeparator());
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TDateTimePicker::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  if (ButtonRect().contains(event->position().toPoint())) {
+    ToggleCalendar();
+  } else {
+    Edited(editor_.SelectSection(SectionAt(event->position().toPoint().x())));
+  }
 }
 
 void TDateTimePicker::mouseDoubleClickEvent(QMouseEvent* event) {
-  emit OnDblClick();
-  QDateEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit OnDblClick();
+}
+
+// The wheel steps the selected section of the field being typed in, not of one merely passed over.
+void TDateTimePicker::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) return event->ignore();
+  wheelAngle_ += event->angleDelta().y();
+  const int notches = wheelAngle_ / kWheelNotch;
+  wheelAngle_ -= notches * kWheelNotch;
+  if (notches != 0) Edited(editor_.Step(notches));
+}
+
+void TDateTimePicker::focusInEvent(QFocusEvent* event) {
+  // Tabbing in starts at the first section, ready for a date typed in the field's order.
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    editor_.SelectSection(0);
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
+  Edited(editor_.Finish());
+  QWidget::focusOutEvent(event);
+}
+
+void TDateTimePicker::ToggleCalendar() {
+  if (CalendarShown()) {
+    calendar_->close();
+    return;
+  }
+  Edited(editor_.Finish());
+  if (!calendar_) {
+    calendar_ =
+        new CalendarDropDown(this, DateSectionEditor::FirstDate(), DateSectionEditor::LastDate());
+    connect(calendar_, &CalendarDropDown::Picked, this, &TDateTimePicker::Picked);
+    connect(calendar_, &CalendarDropDown::Closed, this, qOverload<>(&QWidget::update));
+  }
+  calendar_->ShowFor(editor_.Date());
+  update();
+}
+
+void TDateTimePicker::Picked(QDate date) {
+  const QDate before = editor_.Date();
+  editor_.SetDate(date);
+  Edited(editor_.Date() != before);
 }

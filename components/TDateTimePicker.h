@@ -1,21 +1,26 @@
 #pragma once
 
-#include <QDateEdit>
+#include <QDate>
+#include <QWidget>
 
+#include "components/DateSectionEditor.h"
 #include "model/TDateTime.h"
 
+class CalendarDropDown;
+
 // A date field holding a full TDateTime, date and time of day. It shows only the date, in the
-// system's short date format, with a drop-down calendar aligned to its left; the user edits the
-// day, month or year sections or picks from the calendar (no free text is parsed). Its range is
-// 1 January 1601 to 31 December 9999.
+// system's short date order and separators with a four-digit year, and drops a calendar down
+// beside its button, with F4 or with Alt+Down. Day, month and year are sections: Left and Right
+// move between them, digits and separators fill them as DateSectionEditor describes, Up, Down
+// and the mouse wheel step the selected one. Its range is 1 January 1601 to 31 December 9999.
 //
 // The rule the program relies on:
 // - Date() gives the full value, time of day included;
 // - SetDate() changes only the whole day and keeps the field's own time of day; it does nothing
 //   when the day is the same, and it never runs OnChange;
-// - a change the user makes runs OnChange, after which Date() carries the new day with the
-//   field's time of day.
-class TDateTimePicker : public QDateEdit {
+// - each new day the user gives runs OnChange, after which Date() carries that day with the
+//   field's time of day. A typed date the field refuses runs nothing.
+class TDateTimePicker : public QWidget {
   Q_OBJECT
   // The full starting value, as a form gives it; sets day and time of day, runs no OnChange.
   Q_PROPERTY(double value READ Date WRITE SetValue)
@@ -27,15 +32,36 @@ class TDateTimePicker : public QDateEdit {
   void SetDate(TDateTime value);
   void SetValue(TDateTime value);
 
+  QDate ShownDate() const { return editor_.Date(); }
+  QString Text() const { return editor_.Text(); }  // as shown, half-typed digits included
+  int SelectedSection() const { return editor_.Section(); }
+  bool CalendarShown() const;
+
+  QSize sizeHint() const override;
+
  signals:
   void OnChange();
   void OnDblClick();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void Edited(bool changed);
+  void ToggleCalendar();
+  void Picked(QDate date);
+  QRect ButtonRect() const;
+  QRect TextRect() const;
+  int SectionAt(int x) const;
+
+  DateSectionEditor editor_;
   TDateTime value_ = 0;
-  bool settingFromCode_ = false;
+  CalendarDropDown* calendar_ = nullptr;  // made when first dropped down
+  int wheelAngle_ = 0;
 };

@@ -17,6 +17,7 @@ constexpr int kButtonWidth = 12;
 constexpr int kButtonHeight = 10;
 constexpr int kButtonRightMargin = 2;
 constexpr int kCloseButtonGap = 2;  // between a sizeable window's maximise and close buttons
+constexpr int kDragDistance = 4;  // pixels the pointer moves before a press becomes a drag
 
 // The close button's cross, two pixels thick, as a tool window draws it.
 // clang-format off
@@ -143,11 +144,25 @@ void TMarsCaption::mousePressEvent(QMouseEvent* event) {
     update(CloseButtonRect());
     return;
   }
+  // A tap sends press and release at once; a system move started by it would follow the pointer
+  // until the next click.
+  dragFrom_ = event->position().toPoint();
+}
+
+void TMarsCaption::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragFrom_ || !(event->buttons() & Qt::LeftButton)) return;
+  if ((event->position().toPoint() - *dragFrom_).manhattanLength() < kDragDistance) return;
+  dragFrom_.reset();
+  StartMove();
+}
+
+void TMarsCaption::StartMove() {
   if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
 }
 
 // The window closes only when the button is released over the close button it went down on.
 void TMarsCaption::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) dragFrom_.reset();
   if (event->button() != Qt::LeftButton || !closePressed_) return;
   closePressed_ = false;
   update(CloseButtonRect());

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class TCaptionButton;
 
@@ -42,9 +43,12 @@ class TMarsCaption : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Hands the drag to the window system, which moves the window until the button is released.
+  virtual void StartMove();
 
  private:
   QRect CloseButtonRect() const;
@@ -56,5 +60,6 @@ class TMarsCaption : public QWidget {
   TCaptionButton* maximizeButton_ = nullptr;
   TCaptionButton* closeButton_ = nullptr;
   bool closePressed_ = false;
+  std::optional<QPoint> dragFrom_;   // where the button went down on the bar, until it moves
   QPointer<QWidget> watchedWindow_;  // the top-level window whose title and activation we show
 };

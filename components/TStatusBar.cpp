@@ -62,11 +62,13 @@ QSize TStatusBar::sizeHint() const {
   return {std::max(width - kPanelGap, 0), kHeight};
 }
 
+// The last panel takes the rest of the bar, whatever width it was given.
 QRect TStatusBar::PanelRect(int index) const {
   int left = 0;
   for (int i = 0; i < index; ++i)
     left += panels_[i].Width + kPanelGap;
-  return {left, 0, panels_[index].Width, height()};
+  const int width = index == PanelCount() - 1 ? this->width() - left : panels_[index].Width;
+  return {left, 0, std::max(width, 0), height()};
 }
 
 void TStatusBar::paintEvent(QPaintEvent*) {

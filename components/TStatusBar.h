@@ -4,7 +4,8 @@
 #include <QWidget>
 #include <vector>
 
-// A status bar with fixed-width panels, each a sunken box with one line of text, and no size grip.
+// A status bar with fixed-width panels, each a sunken box with one line of text, and no size grip;
+// the last panel reaches to the bar's right edge.
 // A line break in a panel's text shows as a blank; text too long for its panel is clipped.
 class TStatusBar : public QWidget {
   Q_OBJECT

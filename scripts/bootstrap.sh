@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config
-  qt6-base-dev libgl-dev qt6-wayland
+  cmake make ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils

@@ -1,19 +1,82 @@
 #include "ui/Startup.h"
 
+#include <QByteArrayList>
 #include <QScreen>
 #include <cstdio>
 
 #include "components/Fonts.h"
 
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
+
+namespace {
+
+// Whether the X server that DISPLAY names takes a connection, authorisation included: Qt
+// aborts the program on one that does not.
+bool XDisplayAnswers() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool answers = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return answers;
+}
+
+// Whether a compositor listens on the socket that WAYLAND_DISPLAY names.
+bool WaylandDisplayAnswers() {
+  QByteArray path = qgetenv("WAYLAND_DISPLAY");
+  if (!path.startsWith('/')) {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) return false;
+    path = runtime + '/' + path;
+  }
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (static_cast<size_t>(path.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) return false;
+  const bool answers =
+      ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(socket);
+  return answers;
+}
+
+}  // namespace
+#endif
+
 bool ChooseWindowPlatform() {
 #ifdef Q_OS_LINUX
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
-  // Without either display the window system's library would abort the program.
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+  const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  // Without a display that answers, the window system's library would abort the program.
+  if (!x11 && !wayland) {
     std::fputs("Ondulor needs a desktop: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
     return false;
   }
-  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  QByteArrayList platforms, unreachable;
+  if (x11) {
+    if (XDisplayAnswers())
+      platforms << "xcb";
+    else
+      unreachable << "DISPLAY=" + qgetenv("DISPLAY");
+  }
+  if (wayland) {
+    if (WaylandDisplayAnswers())
+      platforms << "wayland";
+    else
+      unreachable << "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
+  }
+  if (platforms.isEmpty()) {
+    std::fprintf(stderr, "Ondulor needs a desktop: no display answers at %s.\n",
+                 unreachable.join(" or ").constData());
+    return false;
+  }
+  qputenv("QT_QPA_PLATFORM", platforms.join(';'));
 #endif
   return true;
 }
@@ -26,8 +89,9 @@ OndulorWindows StartOndulor(QApplication& app) {
   TfrmMain& main = *windows.frmMain;
   windows.frmSeek = std::make_unique<TfrmSeek>(main);
   main.SetSeekDialog(windows.frmSeek.get());
+  // Centred on the whole screen, task bars and panels included.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    main.move(screen->availableGeometry().center() - main.rect().center());
+    main.move(screen->geometry().center() - main.rect().center());
   }
   main.show();
   main.activateWindow();

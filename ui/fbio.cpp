@@ -109,6 +109,10 @@ void TfrmMain::ConnectEvents() {
 }
 
 void TfrmMain::FormCreate() {
+  // Dates the program writes without a pattern of its own read alike whatever the system's
+  // regional settings; the date fields keep the system's order.
+  ShortDateFormat() = QStringLiteral("dd/mm/yyyy");
+  LongDateFormat() = QStringLiteral("dd/mm/yyyy");
   LoadSettings();
   mnyNormalClick();
   TScreen::SetCursor(crChartLeft, LoadCursorResource(":/MYLEFT"));

@@ -28,3 +28,20 @@ TEST(FormatDateTime, FollowsThePatternWithTheLocalesNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a pattern of its own a date follows the run time's default short date format.
+TEST(FormatDateTime, WithoutAPatternUsesTheDefaultShortDateFormat) {
+  const QString kept = ShortDateFormat();
+  const TDateTime march10 = *EncodeDate(2000, 3, 10);
+  for (const char* format : {"dd/mm/yyyy", "yyyy-mm-dd"}) {
+    ShortDateFormat() = format;
+    EXPECT_EQ(FormatDateTime("", march10), FormatDateTime(format, march10)) << format;
+  }
+  ShortDateFormat() = "";
+  EXPECT_EQ(FormatDateTime("", march10), "");
+  ShortDateFormat() = kept;
+}
+
+}  // namespace

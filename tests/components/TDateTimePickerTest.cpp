@@ -1,10 +1,18 @@
 #include "components/TDateTimePicker.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "components/CalendarDay.h"
 
 namespace {
 
@@ -12,6 +20,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr TDateTime kFirstDay = -109205;  // 1 January 1601
 constexpr TDateTime kLastDay = 2958465;   // 31 December 9999
+constexpr double kTimeOfDay = 0.25;       // the field's own time of day in the typing tests
 
 class DateField : public testing::Test {
  protected:
@@ -35,7 +44,7 @@ TEST_P(StartingValue, KeepsDayAndTimeOfDayAndClampsFarDays) {
   const StartCase& c = GetParam();
   field.SetValue(c.given);
   EXPECT_EQ(field.Date(), c.expected);
-  EXPECT_EQ(field.date(), c.shown);
+  EXPECT_EQ(field.ShownDate(), c.shown);
   EXPECT_EQ(changes, 0);
 }
 
@@ -57,7 +66,7 @@ TEST_F(DateField, IgnoresANaNStartingValue) {
   field.SetValue(35807.5);
   field.SetValue(kNaN);
   EXPECT_EQ(field.Date(), 35807.5);
-  EXPECT_EQ(field.date(), QDate(1998, 1, 12));
+  EXPECT_EQ(field.ShownDate(), QDate(1998, 1, 12));
 }
 
 struct WriteCase {
@@ -74,7 +83,7 @@ TEST_P(WritingTheDate, KeepsTheFieldsTimeOfDayAndRunsNoOnChange) {
   field.SetValue(c.start);
   field.SetDate(c.written);
   EXPECT_EQ(field.Date(), c.expected);
-  EXPECT_EQ(field.date(), c.shown);
+  EXPECT_EQ(field.ShownDate(), c.shown);
   EXPECT_EQ(changes, 0);
 }
 
@@ -104,100 +113,329 @@ INSTANTIATE_TEST_SUITE_P(SameDay, WritingTheDate,
                                          WriteCase{kLastDay + 0.5, 1e300, kLastDay + 0.5,
                                                    QDate(9999, 12, 31)}));
 
-struct KeyCase {
-  TDateTime start;
-  QDateTimeEdit::Section section;
-  Qt::Key key;
-  TDateTime expected;
-  int expectedChanges;
+// How each system's short date shows in the field, and that it fits the forms' narrower field
+// (71 pixels less a 2-pixel frame each side, the 10-pixel button and a pixel before the text).
+struct FormatCase {
+  const char* locale;
+  const char* pattern;
+  const char* shown;  // 15 December 1975
 };
 
-class UserStep : public DateField, public testing::WithParamInterface<KeyCase> {};
+class FieldFormat : public testing::TestWithParam<FormatCase> {
+ protected:
+  void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
 
-TEST_P(UserStep, RunsOnChangeOnceAndKeepsTheTimeOfDay) {
-  const KeyCase& c = GetParam();
-  field.SetValue(c.start);
-  field.setCurrentSection(c.section);
-  QTest::keyClick(&field, c.key);
-  EXPECT_EQ(field.Date(), c.expected);
-  EXPECT_EQ(changes, c.expectedChanges);
+TEST_P(FieldFormat, ShowsNumbersInTheSystemsOrderWithTheCenturyAndFits) {
+  const FormatCase& c = GetParam();
+  QLocale::setDefault(QLocale(c.locale));
+  TDateTimePicker field;
+  field.SetValue(*EncodeDate(1975, 12, 15));
+  EXPECT_EQ(DateFieldFormat::ForLocale(QLocale()).Pattern(), c.pattern);
+  EXPECT_EQ(field.Text(), c.shown);
+  EXPECT_LE(field.fontMetrics().horizontalAdvance(field.Text()), 71 - 2 * 2 - 10 - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FieldFormat,
+                         testing::Values(FormatCase{"C", "dd/MM/yyyy", "15/12/1975"},
+                                         FormatCase{"en_US", "M/d/yyyy", "12/15/1975"},
+                                         FormatCase{"en_GB", "dd/MM/yyyy", "15/12/1975"},
+                                         FormatCase{"de_DE", "dd.MM.yyyy", "15.12.1975"},
+                                         FormatCase{"fr_FR", "dd/MM/yyyy", "15/12/1975"},
+                                         FormatCase{"sv_SE", "yyyy-MM-dd", "1975-12-15"},
+                                         FormatCase{"fi_FI", "d.M.yyyy", "15.12.1975"}));
+
+TEST(FieldPattern, FallsBackToDayMonthYearWhereNumbersCannotFollowTheSystem) {
+  for (const char* pattern : {"d MMM yyyy", "dddd, MMMM d, yyyy", "ddMMyyyy", "dd/MM", "",
+                              "dd/MM/yyyy 'r.'", "dd/MM/yyyy/dd"}) {
+    EXPECT_EQ(DateFieldFormat::FromPattern(pattern).Pattern(), "dd/MM/yyyy") << pattern;
+  }
+  EXPECT_EQ(DateFieldFormat::FromPattern("yyyy. MM. dd.").Pattern(), "yyyy. MM. dd.");
+}
+
+// A field in a window with somewhere to Tab to, as a user types into it. Keys are written as
+// the characters typed, with [Name] for the others.
+class TypingField {
+ public:
+  TypingField(const char* locale, QDate start) {
+    QLocale::setDefault(QLocale(locale));
+    field = new TDateTimePicker(&window);
+    next = new QLineEdit(&window);
+    next->move(0, 30);
+    field->SetValue(ComposeDateTime(DayNumber(start), kTimeOfDay));
+    QObject::connect(field, &TDateTimePicker::OnChange, [this] { ++changes; });
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+  }
+  ~TypingField() { QLocale::setDefault(QLocale::system()); }
+
+  void Type(const std::string& keys) {
+    static const std::map<std::string, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"Left", {Qt::Key_Left, {}}},
+        {"Right", {Qt::Key_Right, {}}},
+        {"Up", {Qt::Key_Up, {}}},
+        {"Down", {Qt::Key_Down, {}}},
+        {"Home", {Qt::Key_Home, {}}},
+        {"End", {Qt::Key_End, {}}},
+        {"Tab", {Qt::Key_Tab, {}}},
+        {"Return", {Qt::Key_Return, {}}},
+        {"Esc", {Qt::Key_Escape, {}}},
+        {"Backspace", {Qt::Key_Backspace, {}}},
+        {"F4", {Qt::Key_F4, {}}},
+        {"Alt+Down", {Qt::Key_Down, Qt::AltModifier}},
+        {"Alt+Up", {Qt::Key_Up, Qt::AltModifier}}};
+    for (size_t i = 0; i < keys.size(); ++i) {
+      // Keys go where the user's would: into the calendar while it is down.
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : field;
+      if (keys[i] != '[') {
+        QTest::keyClick(target, keys[i]);
+        continue;
+      }
+      const size_t end = keys.find(']', i);
+      const auto& [key, modifiers] = named.at(keys.substr(i + 1, end - i - 1));
+      QTest::keyClick(target, key, modifiers);
+      i = end;
+    }
+  }
+
+  QDate Day() const { return CalendarDay(field->Date()); }
+  bool KeptTimeOfDay() const { return TimeOfDay(field->Date()) == kTimeOfDay; }
+
+  QWidget window;
+  TDateTimePicker* field;
+  QLineEdit* next;
+  int changes = 0;
+};
+
+struct TypingCase {
+  const char* locale;
+  QDate start;
+  const char* keys;
+  QDate result;
+  int changes;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+  *os << c.locale << " \"" << c.keys << "\"";
+}
+
+class Typing : public testing::TestWithParam<TypingCase> {};
+
+TEST_P(Typing, GivesTheDateTypedAndRunsOnChangeForEachNewDay) {
+  const TypingCase& c = GetParam();
+  TypingField typing(c.locale, c.start);
+  typing.Type(c.keys);
+  EXPECT_EQ(typing.Day(), c.result) << typing.field->Text().toStdString();
+  EXPECT_TRUE(typing.KeptTimeOfDay());
+  EXPECT_EQ(typing.changes, c.changes);
+}
+
+const QDate kMarch10(2000, 3, 10);
+
+// A separator right after a completed section confirms it; one after a single digit takes it.
+INSTANTIATE_TEST_SUITE_P(
+    DayMonthYear, Typing,
+    testing::Values(TypingCase{"en_GB", kMarch10, "01/03/1980", QDate(1980, 3, 1), 2},
+                    TypingCase{"en_GB", kMarch10, "15/12/1975", QDate(1975, 12, 15), 3},
+                    TypingCase{"en_GB", kMarch10, "1/3/1980", QDate(1980, 3, 1), 2},
+                    TypingCase{"en_GB", kMarch10, "15121975", QDate(1975, 12, 15), 3},
+                    TypingCase{"en_GB", kMarch10, "4/7/60[Tab]", QDate(1960, 7, 4), 3},
+                    TypingCase{"en_GB", kMarch10, "15/12/75[Return]", QDate(1975, 12, 15), 3},
+                    TypingCase{"en_GB", kMarch10, "[Right]07", QDate(2000, 7, 10), 1},
+                    TypingCase{"en_GB", kMarch10, "[End][Left]11", QDate(2000, 11, 10), 1},
+                    TypingCase{"en_GB", kMarch10, "[Right][Right][Right]1999", QDate(1999, 3, 10),
+                               1},
+                    TypingCase{"en_GB", kMarch10, "1[Backspace]2/", QDate(2000, 3, 2), 1},
+                    TypingCase{"en_GB", kMarch10, "1[Esc][Tab]", kMarch10, 0},
+                    TypingCase{"en_GB", kMarch10, "10/03/2000", kMarch10, 0},
+                    TypingCase{"C", kMarch10, "15/12/1975", QDate(1975, 12, 15), 3},
+                    TypingCase{"C", kMarch10, "15.12.1975", QDate(1975, 12, 15), 3},
+                    TypingCase{"C", kMarch10, "15 12 1975", QDate(1975, 12, 15), 3},
+                    TypingCase{"en_US", kMarch10, "12/15/1975", QDate(1975, 12, 15), 3},
+                    TypingCase{"en_US", kMarch10, "7/4/60[Tab]", QDate(1960, 7, 4), 3},
+                    TypingCase{"en_US", kMarch10, "1/5/1975", QDate(1975, 1, 5), 3},
+                    TypingCase{"en_US", kMarch10, "[Right]31", QDate(2000, 3, 31), 1},
+                    TypingCase{"sv_SE", kMarch10, "1975-12-15", QDate(1975, 12, 15), 3}));
+
+// Up and Down step the selected section: the day wraps within its month, the month within its
+// year, a day the new month lacks becomes its last, and the year stops at the range's ends.
+INSTANTIATE_TEST_SUITE_P(
+    Stepping, Typing,
+    testing::Values(TypingCase{"en_GB", kMarch10, "[Up]", QDate(2000, 3, 11), 1},
+                    TypingCase{"en_GB", kMarch10, "[Right][Down]", QDate(2000, 2, 10), 1},
+                    TypingCase{"en_GB", kMarch10, "[End][Up][Up]", QDate(2002, 3, 10), 2},
+                    TypingCase{"en_GB", QDate(2000, 3, 31), "[Up]", QDate(2000, 3, 1), 1},
+                    TypingCase{"en_GB", QDate(2000, 1, 1), "[Down]", QDate(2000, 1, 31), 1},
+                    TypingCase{"en_GB", QDate(2000, 12, 5), "[Right][Up]", QDate(2000, 1, 5), 1},
+                    TypingCase{"en_GB", QDate(2000, 1, 31), "[Right][Up]", QDate(2000, 2, 29), 1},
+                    TypingCase{"en_GB", QDate(2000, 2, 29), "[End][Up]", QDate(2001, 2, 28), 1},
+                    TypingCase{"en_GB", QDate(9999, 12, 31), "[End][Up]", QDate(9999, 12, 31), 0},
+                    TypingCase{"en_GB", QDate(1601, 1, 1), "[End][Down]", QDate(1601, 1, 1), 0},
+                    TypingCase{"en_GB", QDate(1899, 12, 30), "[Down]", QDate(1899, 12, 29), 1},
+                    TypingCase{"en_US", kMarch10, "[Up]", QDate(2000, 4, 10), 1}));
+
+// A two-digit year is read in the window 1930 to 2029, once the field is left or a separator
+// closes it; four digits are taken as typed.
+INSTANTIATE_TEST_SUITE_P(
+    TwoDigitYears, Typing,
+    testing::Values(TypingCase{"en_GB", kMarch10, "[End]00[Tab]", QDate(2000, 3, 10), 0},
+                    TypingCase{"en_GB", kMarch10, "[End]29[Tab]", QDate(2029, 3, 10), 1},
+                    TypingCase{"en_GB", kMarch10, "[End]30[Tab]", QDate(1930, 3, 10), 1},
+                    TypingCase{"en_GB", kMarch10, "[End]99[Tab]", QDate(1999, 3, 10), 1},
+                    TypingCase{"en_GB", kMarch10, "[End]75/", QDate(1975, 3, 10), 1},
+                    TypingCase{"en_GB", kMarch10, "[End]7[Tab]", QDate(2007, 3, 10), 1},
+                    TypingCase{"en_GB", kMarch10, "[End]75", kMarch10, 0},
+                    TypingCase{"en_GB", kMarch10, "[End]2029", QDate(2029, 3, 10), 1},
+                    TypingCase{"en_GB", kMarch10, "[End]1930", QDate(1930, 3, 10), 1}));
+
+// A day the shown month lacks is held for the month typed after it, so a date typed whole in the
+// field's order arrives whatever the field showed before.
+INSTANTIATE_TEST_SUITE_P(
+    HeldForTheNextSection, Typing,
+    testing::Values(TypingCase{"en_GB", QDate(1980, 6, 15), "31/07/1975", QDate(1975, 7, 31), 2},
+                    TypingCase{"en_GB", QDate(2001, 2, 10), "29/02/2000", QDate(2000, 2, 29), 1},
+                    TypingCase{"en_US", QDate(2000, 1, 31), "2/15/1975", QDate(1975, 2, 15), 2},
+                    TypingCase{"sv_SE", QDate(2000, 2, 29), "2001-03-29", QDate(2001, 3, 29), 1},
+                    TypingCase{"en_GB", QDate(1980, 6, 15), "31[Left][Right]07", QDate(1980, 7, 31),
+                               1}));
+
+// A value that makes no date, or a date outside 1601 to 9999, is refused: the section shows its
+// last value again and nothing runs.
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Typing,
+    testing::Values(TypingCase{"en_GB", kMarch10, "31/02", QDate(2000, 3, 31), 1},
+                    TypingCase{"en_GB", QDate(2001, 2, 10), "29[Tab]", QDate(2001, 2, 10), 0},
+                    TypingCase{"en_GB", QDate(2001, 2, 10), "31/02/2001", QDate(2001, 2, 10), 0},
+                    TypingCase{"en_GB", QDate(2000, 2, 29), "[End]2001", QDate(2000, 2, 29), 0},
+                    TypingCase{"en_GB", kMarch10, "00", kMarch10, 0},
+                    TypingCase{"en_GB", kMarch10, "[Right]13", QDate(2000, 3, 10), 0},
+                    TypingCase{"en_GB", kMarch10, "[End]1600", kMarch10, 0},
+                    TypingCase{"en_GB", kMarch10, "[End]0075", kMarch10, 0},
+                    TypingCase{"en_GB", kMarch10, "[End]999[Tab]", kMarch10, 0},
+                    TypingCase{"en_US", kMarch10, "2/31/2000", QDate(2000, 2, 10), 1}));
+
+// A day the shown month lacks waits for the month typed after it; what still makes no date when
+// the last section is typed is refused whole, and the caret stays there for another try.
+TEST(TypingAHeldSection, ShowsAsTypedUntilTheDateIsRefused) {
+  TypingField typing("en_GB", kMarch10);
+  typing.Type("31/02");
+  EXPECT_EQ(typing.field->Text(), "31/02/2000");
+  EXPECT_EQ(typing.Day(), QDate(2000, 3, 31));
+  typing.Type("/2000");
+  EXPECT_EQ(typing.field->Text(), "31/03/2000");
+  EXPECT_EQ(typing.field->SelectedSection(), 2);
+  typing.Type("1999");
+  EXPECT_EQ(typing.Day(), QDate(1999, 3, 31));
+  EXPECT_EQ(typing.changes, 2);
+}
+
+// The wheel steps the selected section of the field being typed in, a notch at a time; a field
+// the pointer merely passes over keeps its date.
+TEST(Wheel, StepsTheSelectedSectionOfTheFocusedFieldOnly) {
+  TypingField typing("en_GB", kMarch10);
+  auto turn = [&](int angle) {
+    QWheelEvent event(QPointF(10, 10), typing.field->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(typing.field, &event);
+  };
+  typing.Type("[Right]");
+  turn(120);
+  turn(60);  // half a notch waits for the other half
+  EXPECT_EQ(typing.Day(), QDate(2000, 4, 10));
+  turn(60);
+  turn(-360);
+  EXPECT_EQ(typing.Day(), QDate(2000, 2, 10));
+  EXPECT_EQ(typing.changes, 3);
+  typing.next->setFocus();
+  turn(120);
+  EXPECT_EQ(typing.Day(), QDate(2000, 2, 10));
+}
+
+struct CalendarCase {
+  const char* keys;
+  bool shown;
+  QDate result;
+  int changes;
+};
+
+void PrintTo(const CalendarCase& c, std::ostream* os) {
+  *os << "\"" << c.keys << "\"";
+}
+
+class CalendarKeys : public testing::TestWithParam<CalendarCase> {};
+
+TEST_P(CalendarKeys, OpenCloseAndPick) {
+  const CalendarCase& c = GetParam();
+  TypingField typing("en_GB", kMarch10);
+  typing.Type(c.keys);
+  EXPECT_EQ(typing.field->CalendarShown(), c.shown);
+  EXPECT_EQ(typing.Day(), c.result);
+  EXPECT_TRUE(typing.KeptTimeOfDay());
+  EXPECT_EQ(typing.changes, c.changes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, UserStep,
-    testing::Values(
-        KeyCase{35807.25, QDateTimeEdit::DaySection, Qt::Key_Up, 35808.25, 1},
-        KeyCase{35807.25, QDateTimeEdit::DaySection, Qt::Key_Down, 35806.25, 1},
-        KeyCase{35807.25, QDateTimeEdit::MonthSection, Qt::Key_Up, 35838.25, 1},
-        KeyCase{35807.25, QDateTimeEdit::YearSection, Qt::Key_Up, 36172.25, 1},
-        KeyCase{-1.25, QDateTimeEdit::DaySection, Qt::Key_Down, -2.25, 1},
-        KeyCase{0.25, QDateTimeEdit::DaySection, Qt::Key_Down, -1.25, 1},
-        KeyCase{-1.25, QDateTimeEdit::DaySection, Qt::Key_Up, 0.25, 1},
-        KeyCase{kLastDay + 0.5, QDateTimeEdit::DaySection, Qt::Key_Up, kLastDay + 0.5, 0},
-        KeyCase{kFirstDay - 0.5, QDateTimeEdit::DaySection, Qt::Key_Down, kFirstDay - 0.5, 0}));
+    Keys, CalendarKeys,
+    testing::Values(CalendarCase{"[F4]", true, kMarch10, 0},
+                    CalendarCase{"[Alt+Down]", true, kMarch10, 0},
+                    CalendarCase{"[F4][Esc]", false, kMarch10, 0},
+                    CalendarCase{"[F4][F4]", false, kMarch10, 0},
+                    CalendarCase{"[Alt+Down][Alt+Up]", false, kMarch10, 0},
+                    CalendarCase{"[F4][Right][Return]", false, QDate(2000, 3, 11), 1},
+                    CalendarCase{"[F4][Down][Down][Return]", false, QDate(2000, 3, 24), 1},
+                    CalendarCase{"[F4][Return]", false, kMarch10, 0},
+                    CalendarCase{"[F4][Right][Esc]", false, kMarch10, 0},
+                    CalendarCase{"1[F4][Esc]", false, QDate(2000, 3, 1), 1}));
 
-// A pick from the calendar reaches the field as a plain date change.
-TEST_F(DateField, PickedDateRunsOnChangeOnceAndKeepsTheTimeOfDay) {
-  field.SetValue(-1.25);
-  field.setDate(QDate(1800, 6, 1));
-  EXPECT_EQ(changes, 1);
-  EXPECT_EQ(WholeDay(field.Date()), *EncodeDate(1800, 6, 1));
-  EXPECT_EQ(TimeOfDay(field.Date()), 0.25);
+// A click on a day of the calendar picks it.
+TEST(CalendarClick, PicksTheDayClicked) {
+  TypingField typing("en_GB", kMarch10);
+  typing.Type("[F4]");
+  auto* calendar = typing.field->findChild<QCalendarWidget*>();
+  ASSERT_NE(calendar, nullptr);
+  emit calendar->clicked(QDate(1975, 12, 15));
+  EXPECT_FALSE(typing.field->CalendarShown());
+  EXPECT_EQ(typing.Day(), QDate(1975, 12, 15));
+  EXPECT_EQ(typing.changes, 1);
 }
 
-struct TypedCase {
-  const char* year;
-  TDateTime expected;
-  int expectedChanges;
+struct ClickCase {
+  int x;
+  int section;
 };
 
-class TypedYear : public DateField, public testing::WithParamInterface<TypedCase> {};
+class ClickOnTheText : public testing::TestWithParam<ClickCase> {};
 
-// Return reports the date again even when the user typed the year it already had.
-TEST_P(TypedYear, CountsOnlyWhenFinishedAndOnlyWhenTheDayMoved) {
-  const TypedCase& c = GetParam();
-  field.setDisplayFormat("yyyy-MM-dd");  // four-digit years whatever the system's format
-  field.SetValue(35807.25);
-  field.setSelectedSection(QDateTimeEdit::YearSection);
-  QTest::keyClicks(&field, c.year);
-  EXPECT_EQ(changes, 0);
-  QTest::keyClick(&field, Qt::Key_Return);
-  EXPECT_EQ(field.Date(), c.expected);
-  EXPECT_EQ(changes, c.expectedChanges);
+// "15/12/1975" from the field's left edge: the day ends near x 15, the month near x 30.
+TEST_P(ClickOnTheText, SelectsTheSectionUnderThePointer) {
+  const ClickCase& c = GetParam();
+  TypingField typing("en_GB", QDate(1975, 12, 15));
+  typing.field->resize(72, 21);
+  typing.Type("[End]");
+  QTest::mouseClick(typing.field, Qt::LeftButton, {}, QPoint(c.x, 10));
+  EXPECT_EQ(typing.field->SelectedSection(), c.section);
+  EXPECT_FALSE(typing.field->CalendarShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, TypedYear,
-                         testing::Values(TypedCase{"2001", 36903.25, 1},
-                                         TypedCase{"1998", 35807.25, 0}));
+INSTANTIATE_TEST_SUITE_P(Places, ClickOnTheText,
+                         testing::Values(ClickCase{1, 0}, ClickCase{8, 0}, ClickCase{24, 1},
+                                         ClickCase{45, 2}));
 
-// The text fills the field but for its frame; each must report the double click, and only once.
-class DoubleClick : public DateField, public testing::WithParamInterface<bool> {};
+TEST(ClickOnTheButton, DropsTheCalendarDown) {
+  TypingField typing("en_GB", kMarch10);
+  typing.field->resize(72, 21);
+  QTest::mouseClick(typing.field, Qt::LeftButton, {}, QPoint(65, 10));
+  EXPECT_TRUE(typing.field->CalendarShown());
+}
 
-TEST_P(DoubleClick, RunsOnDblClickOnce) {
+TEST_F(DateField, ReportsADoubleClickOnce) {
   int doubleClicks = 0;
   QObject::connect(&field, &TDateTimePicker::OnDblClick, [&] { ++doubleClicks; });
-  const bool onText = GetParam();
-  QWidget* target = onText ? static_cast<QWidget*>(field.findChild<QLineEdit*>()) : &field;
-  QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+  field.resize(72, 21);
+  QTest::mouseDClick(&field, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
   EXPECT_EQ(doubleClicks, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(OnTextOrFrame, DoubleClick, testing::Bool());
-
-}  // namespace
-
-namespace {
-
-// The forms give a date field 72 x 21 pixels; a day/month/four-digit-year date must show whole.
-TEST_F(DateField, ShowsAFullShortDateInTheFormsWidth) {
-  field.setDisplayFormat("dd/MM/yyyy");
-  field.SetValue(46386);  // 31 December 2026
-  field.setGeometry(0, 0, 72, 21);
-  field.show();
-  QLineEdit* edit = field.findChild<QLineEdit*>();
-  ASSERT_NE(edit, nullptr);
-  const int textWidth = edit->fontMetrics().horizontalAdvance(edit->text());
-  EXPECT_LE(textWidth, edit->contentsRect().width() - 4) << "QLineEdit keeps 2 pixels each side";
 }
 
 }  // namespace

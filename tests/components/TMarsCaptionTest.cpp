@@ -1,8 +1,12 @@
 #include "components/TMarsCaption.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
+#include <string>
 
 #include "components/TCaptionButton.h"
 
@@ -204,5 +208,64 @@ TEST_F(SizeableCaption, AClickOnTheBarBesideTheButtonsClosesNothing) {
   QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(181, 9));
   EXPECT_TRUE(window.isVisible());
 }
+
+}  // namespace
+
+namespace {
+
+class MoveCountingCaption : public TMarsCaption {
+ public:
+  using TMarsCaption::TMarsCaption;
+  int moves = 0;
+
+ protected:
+  void StartMove() override { ++moves; }
+};
+
+struct DragCase {
+  const char* name;
+  QPoint press;
+  QPoint to;  // where the pointer moves before the release
+  Qt::MouseButtons held;
+  int moves;
+};
+
+class CaptionDrag : public testing::TestWithParam<DragCase> {};
+
+void Send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// The window system moves the window only once the pointer has moved with the button held; a
+// tap on the bar (press and release at one place) leaves it where it is.
+TEST_P(CaptionDrag, StartsAMoveOnlyForARealDrag) {
+  const DragCase& c = GetParam();
+  QWidget window;
+  window.resize(kWidth, 60);
+  auto* caption = new MoveCountingCaption(&window);
+  caption->setGeometry(0, 0, kWidth, TMarsCaption::kHeight);
+  Send(caption, QEvent::MouseButtonPress, c.press, Qt::LeftButton);
+  Send(caption, QEvent::MouseMove, c.to, c.held);
+  Send(caption, QEvent::MouseButtonRelease, c.to, Qt::NoButton);
+  // After the release nothing pending is left to start.
+  Send(caption, QEvent::MouseMove, c.to + QPoint(20, 0), Qt::LeftButton);
+  EXPECT_EQ(caption->moves, c.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, CaptionDrag,
+    testing::Values(DragCase{"tap", kBar, kBar, Qt::LeftButton, 0},
+                    DragCase{"small move", kBar, kBar + QPoint(2, 1), Qt::LeftButton, 0},
+                    DragCase{"drag", kBar, kBar + QPoint(4, 0), Qt::LeftButton, 1},
+                    DragCase{"button gone", kBar, kBar + QPoint(10, 0), Qt::NoButton, 0},
+                    DragCase{"close button", kCloseButton, kCloseButton - QPoint(30, 0),
+                             Qt::LeftButton, 0}),
+    [](const testing::TestParamInfo<DragCase>& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 }  // namespace

@@ -77,8 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PixelCase{{10, 18}, Qt::white}, PixelCase{{51, 10}, Qt::white},
                     PixelCase{{52, 10}, QColor()}, PixelCase{{53, 10}, QColor()},
                     PixelCase{{54, 0}, kShadow}, PixelCase{{54, 10}, kShadow},
-                    PixelCase{{80, 18}, Qt::white}, PixelCase{{103, 10}, Qt::white},
-                    PixelCase{{104, 10}, QColor()}, PixelCase{{199, 10}, QColor()}));
+                    PixelCase{{80, 18}, Qt::white}, PixelCase{{103, 10}, QColor()},
+                    PixelCase{{150, 0}, kShadow}, PixelCase{{198, 10}, QColor()},
+                    PixelCase{{199, 10}, Qt::white}));
 
 // The pixels where a picture of the bar differs from the bar with empty panels.
 QRect ChangedArea(const QImage& empty, const QImage& withText) {
@@ -90,6 +91,21 @@ QRect ChangedArea(const QImage& empty, const QImage& withText) {
   }
   return area;
 }
+
+// The last panel takes the rest of the bar in each of the window's sizes, and shows its text
+// there: the day and the level of the chart's readout.
+class LastPanel : public StatusBar, public testing::WithParamInterface<int> {};
+
+TEST_P(LastPanel, ReachesTheBarsRightEdge) {
+  const int width = GetParam();
+  bar.resize(width, 19);
+  const QImage empty = Picture();
+  EXPECT_EQ(empty.pixelColor(width - 1, 10), QColor(Qt::white));
+  bar.SetPanelText(1, "Fri 10 Mar 00\r\n    50 %");
+  EXPECT_GT(ChangedArea(empty, Picture()).right(), 54 + 50 + 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LastPanel, testing::Values(197, 365, 529));
 
 class TextPlacement : public StatusBar, public testing::WithParamInterface<std::string> {};
 

@@ -124,9 +124,8 @@ TEST_F(MainWindowTest, AWeekBackKeepsTheTimeOfDayAndCentresTheChartThere) {
 TEST_F(MainWindowTest, ASteppedDayOutlivesABirthDateChange) {
   window->mapMouseMove(280, 50);
   window->mapClick();  // a week and a day forward, written into the look-for field
-  // The user picks another birth date: the chart takes the look-for field's full value.
-  QDateEdit* birthField = BirthDate();
-  birthField->setDate(birthField->date().addDays(-400));
+  // The user steps the birth date: the chart takes the look-for field's full value.
+  QTest::keyClick(BirthDate(), Qt::Key_Down);
   EXPECT_DOUBLE_EQ(window->State().ViewDate, 36602 + kLookForTime);
 }
 
@@ -147,21 +146,22 @@ namespace {
 // end, and a day past the calendar's end reads as nothing.
 TEST_F(MainWindowTest, StepsPastTheEndsOfTheDateRangeKeepWorking) {
   struct EndCase {
-    QDate shown;
+    const char* typed;
     int x;  // where the click lands on the Normal chart
     TDateTime viewDate;
     QDate fieldAfter;
     const char* bandReadout;
   };
   for (const EndCase& c :
-       {EndCase{QDate(9999, 12, 31), 280, 2958472 + kLookForTime, QDate(9999, 12, 31), ""},
-        EndCase{QDate(1601, 1, 1), 10, ComposeDateTime(-109212, kLookForTime), QDate(1601, 1, 1),
+       {EndCase{"12/31/9999", 280, 2958472 + kLookForTime, QDate(9999, 12, 31), ""},
+        EndCase{"01/01/1601", 10, ComposeDateTime(-109212, kLookForTime), QDate(1601, 1, 1),
                 "Mon 25 Dec 00\r\n    0 %"}}) {
-    LookFor()->QDateEdit::setDate(c.shown);  // as the user picks it
+    QTest::keyClick(LookFor(), Qt::Key_Home);
+    QTest::keyClicks(LookFor(), c.typed);  // in the field's order, month first
     window->mapMouseMove(c.x, 75);
     window->mapClick();
     EXPECT_NEAR(window->State().ViewDate, c.viewDate, 1e-9);  // well within a millisecond
-    EXPECT_EQ(LookFor()->date(), c.fieldAfter);
+    EXPECT_EQ(LookFor()->ShownDate(), c.fieldAfter);
     window->mapMouseMove(140, 75);
     EXPECT_EQ(Status()->PanelText(1), c.bandReadout);
     EXPECT_TRUE(messages.empty());

@@ -5,6 +5,7 @@
 
 #include "MainWindowFixture.h"
 #include "chart/ChartRenderer.h"
+#include "components/FormatDateTime.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ TEST_F(MainWindowTest, StartsInTheNormalSizeShowingTheChartForNow) {
   EXPECT_EQ(window->State().ViewDate, kNow);
   EXPECT_DOUBLE_EQ(BirthDate()->Date(), 36595 + (35810.68648275463 - 35810));
   EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(FormatDateTime("", kNow), "10/03/2000") << "the default date formats";
+  EXPECT_EQ(LongDateFormat(), "dd/mm/yyyy");
 
   // The chart on screen is the chart for now and the birth date in the field.
   TRasterCanvas expected(285, 150);

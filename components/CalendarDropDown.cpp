@@ -1,0 +1,72 @@
+#include "components/CalendarDropDown.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+CalendarDropDown::CalendarDropDown(QWidget* field, QDate first, QDate last)
+    : QFrame(field, Qt::Popup), field_(field), calendar_(new QCalendarWidget(this)) {
+  setFrameShape(QFrame::Box);
+  setLineWidth(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->addWidget(calendar_);
+  calendar_->setDateRange(first, last);
+  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // Digits typed into the calendar would open an editor of its own inside the drop-down.
+  calendar_->setDateEditEnabled(false);
+  connect(calendar_, &QCalendarWidget::clicked, this, &CalendarDropDown::Pick);
+  connect(calendar_, &QCalendarWidget::activated, this, &CalendarDropDown::Pick);
+  if (auto* view = calendar_->findChild<QAbstractItemView*>()) view->installEventFilter(this);
+  calendar_->installEventFilter(this);
+}
+
+void CalendarDropDown::ShowFor(QDate date) {
+  calendar_->setSelectedDate(date);
+  adjustSize();
+  QPoint place = field_->mapToGlobal(QPoint(0, field_->height()));
+  if (const QScreen* screen = field_->screen()) {
+    const QRect room = screen->availableGeometry();
+    if (place.y() + height() > room.bottom() + 1)
+      place.setY(field_->mapToGlobal(QPoint(0, 0)).y() - height());
+    place.setX(
+        std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+  }
+  move(place);
+  show();
+  calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+bool CalendarDropDown::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool alt = key->modifiers() & Qt::AltModifier;
+    if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_F4 ||
+        (alt && key->key() == Qt::Key_Up)) {
+      close();
+      return true;
+    }
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+// A click outside closes the drop-down; a click on the field's own button must not open it again.
+void CalendarDropDown::mousePressEvent(QMouseEvent* event) {
+  if (field_->rect().contains(field_->mapFromGlobal(event->globalPosition().toPoint())))
+    setAttribute(Qt::WA_NoMouseReplay);
+  QFrame::mousePressEvent(event);
+}
+
+void CalendarDropDown::hideEvent(QHideEvent* event) {
+  QFrame::hideEvent(event);
+  emit Closed();
+}
+
+void CalendarDropDown::Pick(QDate date) {
+  close();
+  emit Picked(date);
+}
