@@ -14,7 +14,8 @@ bool TGIFImage::LoadFromFile(const QString& fileName) {
   // Judged by its content: a picture of another kind under a GIF's name stays out.
   if (QImageReader::imageFormat(fileName) != "gif") return false;
   auto* movie = new QMovie(fileName, "gif", this);
-  if (!movie->isValid() || !movie->jumpToFrame(0)) {
+  // A GIF header with no picture after it decodes to nothing.
+  if (!movie->isValid() || !movie->jumpToFrame(0) || movie->currentImage().isNull()) {
     delete movie;
     return false;
   }
