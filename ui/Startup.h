@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <memory>
 
+#include "ui/UfAbout.h"
 #include "ui/UfSeek.h"
 #include "ui/fbio.h"
 
 // Everything the program creates at start, in the order it creates it.
 struct OndulorWindows {
   std::unique_ptr<TfrmMain> frmMain;
+  std::unique_ptr<TfrmAbout> frmAbout;
   std::unique_ptr<TfrmSeek> frmSeek;  // hidden until File > Seek
 };
 

@@ -77,7 +77,7 @@ void TfrmSeek::showEvent(QShowEvent* event) {
   if (!shownBefore_) {
     shownBefore_ = true;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      move(screen->availableGeometry().center() - rect().center());
+      move(screen->geometry().center() - rect().center());
     }
   }
   TForm::showEvent(event);

@@ -43,6 +43,7 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::fr
   ui_->setupUi(this);
   SetUpControls();
   ConnectEvents();
+  SetUpShell();
   SetUpLanguages();
   FormCreate();
 }

@@ -15,6 +15,9 @@ class frmMain;
 class TBalloonHint;
 class TMultiLang;
 class TVersionInfoResource;
+class TTrayIcon;
+class TGoToWeb;
+class TfrmAbout;
 
 // The chart state: the viewed date, the geometry of the last draw, the curves' pen width and
 // the pointer's last place over the chart. It lives as long as the main window.
@@ -24,6 +27,11 @@ struct ChartState : ChartGeometry {
   int32_t PointerX = 0;
   int32_t PointerY = 0;
 };
+
+// Where Restore puts a window of the given outer size: 5 pixels from the screen's right edge and
+// 32 from its bottom, whatever the work area; a window larger than the screen goes past its
+// left or top edge.
+QPoint RestorePlace(const QRect& screen, const QSize& window);
 
 // The main window: the date bar, the legend, the chart, the status bar and the menus.
 class TfrmMain : public TForm, public TSeekTarget {
@@ -69,6 +77,14 @@ class TfrmMain : public TForm, public TSeekTarget {
   void SetLookForDate(TDateTime value) override;
   void ShowLookForDay() override;
 
+  // The notification icon's menu and the "?" menu (fbioShell.cpp).
+  void mniRestoreClick();
+  void mniQuitClick();
+  void Label10Click();
+  void NewsClick();
+  void mnyAboutClick();
+  void SetAboutDialog(TfrmAbout* about) { frmAbout_ = about; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -86,11 +102,15 @@ class TfrmMain : public TForm, public TSeekTarget {
   void SetUpControls();
   void SetUpLanguages();
   void ConnectEvents();
+  void SetUpShell();
 
   std::unique_ptr<Ui::frmMain> ui_;
   TBalloonHint* BalloonHint1 = nullptr;
   TVersionInfoResource* VIR = nullptr;
   TMultiLang* Lang = nullptr;
+  TTrayIcon* TrayIcon1 = nullptr;
+  TGoToWeb* GoToWeb1 = nullptr;
+  TfrmAbout* frmAbout_ = nullptr;
   ChartState state_;
   QPointer<QWidget> frmSeek_;
 };

@@ -1,0 +1,205 @@
+#include <QFile>
+#include <QLabel>
+#include <QMovie>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "ui/UfAbout.h"
+#include "ui/WebSite.h"
+
+namespace {
+
+// The About box as the program creates it, beside a main window, reading its logo from an
+// empty folder unless a test puts a file there first.
+class AboutTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    CreateAbout();
+  }
+  void TearDown() override {
+    about.reset();
+    MainWindowTest::TearDown();
+  }
+  void CreateAbout() {
+    about = std::make_unique<TfrmAbout>(window.get(), folder.filePath("logo.gif"));
+    window->SetAboutDialog(about.get());
+  }
+  template <typename T>
+  T* Part(const char* name) const {
+    T* part = about->findChild<T*>(name);
+    EXPECT_NE(part, nullptr) << name;
+    return part;
+  }
+  QPlainTextEdit* Memo() const { return Part<QPlainTextEdit>("Memo1"); }
+  QPushButton* Ok() const { return Part<QPushButton>("Button1"); }
+  void ShowActive() {
+    about->show();
+    about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<TfrmAbout> about;
+};
+
+TEST_F(AboutTest, AFixedDialogAtItsOwnPlaceWhereverTheMainWindowIs) {
+  window->show();
+  window->move(500, 40);
+  ShowActive();
+  EXPECT_EQ(about->windowTitle(), "About this program");
+  EXPECT_EQ(about->pos(), QPoint(348, 286));
+  EXPECT_EQ(about->size(), QSize(247, 240));
+  EXPECT_EQ(about->minimumSize(), about->maximumSize());
+  const Qt::WindowFlags flags = about->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(about->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(about->font().family(), "MS Sans Serif");
+  EXPECT_EQ(about->font().pixelSize(), 11);
+
+  EXPECT_EQ(Part<QLabel>("GIFImage1")->geometry(), QRect(8, 8, 165, 69));
+  EXPECT_EQ(Memo()->geometry(), QRect(8, 80, 233, 153));
+  EXPECT_EQ(Ok()->geometry(), QRect(176, 8, 65, 25));
+  EXPECT_EQ(Ok()->text(), "&Ok");
+  EXPECT_FALSE(Ok()->isDefault());
+  EXPECT_FALSE(Memo()->isReadOnly());
+  EXPECT_EQ(Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(about->focusWidget(), Memo());
+  QTest::keyClick(Memo(), Qt::Key_Tab);
+  EXPECT_EQ(about->focusWidget(), Ok()) << "the memo comes first in the tab order, then Ok";
+}
+
+TEST_F(AboutTest, ElevenCreditLinesWithTheWebSite) {
+  const QStringList lines = Memo()->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 11);
+  EXPECT_TRUE(lines[0].startsWith("Ondulor"));
+  EXPECT_TRUE(lines[2].contains(kContactMail));
+  EXPECT_TRUE(lines[3].contains(kWebSiteUrl));
+  for (int empty : {4, 9, 10})
+    EXPECT_TRUE(lines[empty].isEmpty()) << empty;
+}
+
+struct KeyCase {
+  const char* name;
+  std::function<void(TfrmAbout&, QPlainTextEdit&, QPushButton&)> act;
+  bool closes;
+};
+
+class AboutKeys : public AboutTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(AboutKeys, OnlyOkAndTheCloseButtonClose) {
+  ShowActive();
+  GetParam().act(*about, *Memo(), *Ok());
+  // A mnemonic presses the button for a moment before it clicks.
+  const bool closed = QTest::qWaitFor([this] { return !about->isVisible(); }, 300);
+  EXPECT_EQ(closed, GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AboutKeys,
+    testing::Values(KeyCase{"Escape",
+                            [](TfrmAbout& a, QPlainTextEdit&, QPushButton&) {
+                              QTest::keyClick(&a, Qt::Key_Escape);
+                            },
+                            false},
+                    KeyCase{"EscapeInTheMemo",
+                            [](TfrmAbout&, QPlainTextEdit& m, QPushButton&) {
+                              QTest::keyClick(&m, Qt::Key_Escape);
+                            },
+                            false},
+                    KeyCase{"ReturnInTheMemo",
+                            [](TfrmAbout&, QPlainTextEdit& m, QPushButton&) {
+                              const int blocks = m.blockCount();
+                              QTest::keyClick(&m, Qt::Key_Return);
+                              EXPECT_EQ(m.blockCount(), blocks + 1) << "a new line";
+                            },
+                            false},
+                    KeyCase{"AltO",
+                            [](TfrmAbout&, QPlainTextEdit& m, QPushButton&) {
+                              QTest::keyClick(&m, Qt::Key_O, Qt::AltModifier);
+                            },
+                            true},
+                    KeyCase{"ClickOk",
+                            [](TfrmAbout&, QPlainTextEdit&, QPushButton& ok) {
+                              QTest::mouseClick(&ok, Qt::LeftButton);
+                            },
+                            true},
+                    KeyCase{"ReturnOnOk",
+                            [](TfrmAbout&, QPlainTextEdit&, QPushButton& ok) {
+                              ok.setFocus();
+                              QTest::keyClick(&ok, Qt::Key_Return);
+                            },
+                            true},
+                    KeyCase{"TitleBarClose",
+                            [](TfrmAbout& a, QPlainTextEdit&, QPushButton&) { a.close(); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AboutTest, TypedTextAndScrollPositionSurviveReopening) {
+  ShowActive();
+  Memo()->moveCursor(QTextCursor::End);
+  QTest::keyClicks(Memo(), "my notes");
+  for (int line = 0; line < 8; ++line) {
+    QTest::keyClick(Memo(), Qt::Key_Return);
+    QTest::keyClicks(Memo(), "line");
+  }
+  QScrollBar* bar = Memo()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(3);
+  const QString text = Memo()->toPlainText();
+  QTest::mouseClick(Ok(), Qt::LeftButton);
+  ASSERT_FALSE(about->isVisible());
+
+  ShowActive();
+  EXPECT_EQ(Memo()->toPlainText(), text);
+  EXPECT_TRUE(text.contains("my notes"));
+  EXPECT_EQ(bar->value(), 3);
+}
+
+TEST_F(AboutTest, TheMenuShowsItModally) {
+  bool shownModal = false;
+  QTimer::singleShot(0, about.get(), [&] {
+    shownModal = about->isVisible() && QApplication::activeModalWidget() == about.get();
+    about->Button1Click();
+  });
+  window->mnyAboutClick();
+  EXPECT_TRUE(shownModal);
+  EXPECT_FALSE(about->isVisible());
+}
+
+struct LogoCase {
+  const char* name;
+  const char* content;  // nullptr: no file at all
+};
+
+class AboutLogo : public AboutTest, public testing::WithParamInterface<LogoCase> {};
+
+TEST_P(AboutLogo, AnUnusableLogoLeavesAnEmptyAreaAndNoMessage) {
+  if (GetParam().content) {
+    QFile file(folder.filePath("logo.gif"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().content);
+    file.close();
+    CreateAbout();
+  }
+  ShowActive();
+  const QLabel* logo = Part<QLabel>("GIFImage1");
+  EXPECT_EQ(logo->movie(), nullptr);
+  EXPECT_TRUE(logo->pixmap().isNull());
+  EXPECT_FALSE(logo->autoFillBackground()) << "the dialog shows through";
+  EXPECT_TRUE(messages.empty());
+  QTest::mouseClick(Ok(), Qt::LeftButton);
+  EXPECT_FALSE(about->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AboutLogo,
+                         testing::Values(LogoCase{"Missing", nullptr},
+                                         LogoCase{"NotAGif", "GIF? no, plain text\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "components/TTrayIcon.h"
+#include "ui/UfAbout.h"
+#include "ui/WebSite.h"
+
+namespace {
+
+struct Placement {
+  QRect screen;
+  QSize window;
+  QPoint place;
+};
+
+class RestorePlacement : public testing::TestWithParam<Placement> {};
+
+TEST_P(RestorePlacement, FiveFromTheRightThirtyTwoFromTheBottomUnclamped) {
+  EXPECT_EQ(RestorePlace(GetParam().screen, GetParam().window), GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RestorePlacement,
+    testing::Values(Placement{{0, 0, 1280, 1024}, {373, 249}, {902, 743}},
+                    Placement{{0, 0, 800, 600}, {537, 339}, {258, 229}},
+                    // A screen smaller than the window: past its left and top edges.
+                    Placement{{0, 0, 300, 200}, {373, 249}, {-78, -81}},
+                    // A primary screen that does not start at the desktop's origin.
+                    Placement{{1920, 0, 1280, 1024}, {205, 160}, {2990, 832}}));
+
+class ShellTest : public MainWindowTest {
+ protected:
+  QPoint RestoredPlace() const {
+    return RestorePlace(QGuiApplication::primaryScreen()->geometry(), window->size());
+  }
+  QSystemTrayIcon* Tray() const { return Control<TTrayIcon>("TrayIcon1")->SystemIcon(); }
+};
+
+TEST_F(ShellTest, RestoreMovesShowsAndKeepsSizeAndMinimisedState) {
+  window->mnyBigClick();
+  window->move(10, 10);
+  window->mniRestoreClick();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->size(), QSize(537, 339));
+  EXPECT_EQ(window->pos(), RestoredPlace());
+
+  window->move(10, 10);
+  window->showMinimized();
+  window->mniRestoreClick();
+  EXPECT_TRUE(window->isMinimized());
+  EXPECT_EQ(window->pos(), RestoredPlace());
+}
+
+TEST_F(ShellTest, TheTrayIconRestoresOnADoubleClickOnly) {
+  window->show();
+  window->move(10, 10);
+  emit Tray()->activated(QSystemTrayIcon::Trigger);
+  EXPECT_EQ(window->pos(), QPoint(10, 10));
+  emit Tray()->activated(QSystemTrayIcon::DoubleClick);
+  EXPECT_EQ(window->pos(), RestoredPlace());
+  EXPECT_EQ(Tray()->contextMenu(), Control<QMenu>("pmnu_1"));
+  EXPECT_TRUE(Tray()->toolTip().isEmpty());
+}
+
+// Quit from the tray menu while the About box is modal: the main window gets its close (which
+// writes the settings) and the program's event loop ends, nested dialog loop and all.
+TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
+  QTemporaryDir noLogo;
+  TfrmAbout about(window.get(), noLogo.filePath("logo.gif"));
+  window->SetAboutDialog(&about);
+  window->show();
+  struct CloseSpy : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      closes += event->type() == QEvent::Close;
+      return false;
+    }
+    int closes = 0;
+  } spy;
+  window->installEventFilter(&spy);
+  bool aboutWasModal = false;
+  QTimer::singleShot(0, window.get(), [this] { window->mnyAboutClick(); });
+  QTimer::singleShot(0, window.get(), [&] {
+    aboutWasModal = QApplication::activeModalWidget() == &about;
+    Control<QAction>("mniQuit")->trigger();
+  });
+  QTimer guard;  // a loop that would not end fails the test instead of hanging it
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  guard.start(10000);
+
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(aboutWasModal);
+  EXPECT_EQ(spy.closes, 1);
+  EXPECT_FALSE(window->isVisible());
+}
+
+// Opened URLs are taken here instead of by the desktop.
+class UrlTaker : public QObject {
+  Q_OBJECT
+
+ public:
+  UrlTaker() {
+    for (const char* scheme : {"https", "file"})
+      QDesktopServices::setUrlHandler(scheme, this, "Take");
+  }
+  ~UrlTaker() override {
+    for (const char* scheme : {"https", "file"})
+      QDesktopServices::unsetUrlHandler(scheme);
+  }
+  Q_INVOKABLE void Take(const QUrl& url) { urls.push_back(url); }
+  std::vector<QUrl> urls;
+};
+
+TEST_F(ShellTest, TheWebSiteAndTheReleaseNotesGoToTheDesktop) {
+  UrlTaker taker;
+  Control<QAction>("mnyWebSite")->trigger();
+  ASSERT_EQ(taker.urls.size(), 1u);
+  EXPECT_EQ(taker.urls[0], QUrl(kWebSiteUrl));
+
+  // The notes are looked for in the working directory, as a document, not by a program's name.
+  QTemporaryDir workingDir;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(workingDir.path()));
+  Control<QAction>("News")->trigger();
+  QDir::setCurrent(before);
+  ASSERT_EQ(taker.urls.size(), 2u);
+  EXPECT_EQ(taker.urls[1], QUrl::fromLocalFile(QDir(workingDir.path()).filePath("whatsnew.txt")));
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+
+#include "ShellTest.moc"
