@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  librsvg2-bin desktop-file-utils
 )
 packages+=("$@")
 
