@@ -24,6 +24,8 @@ OndulorWindows StartOndulor(QApplication& app) {
   OndulorWindows windows;
   windows.frmMain = std::make_unique<TfrmMain>();
   TfrmMain& main = *windows.frmMain;
+  windows.frmAbout = std::make_unique<TfrmAbout>(&main, DefaultLogoPath());
+  main.SetAboutDialog(windows.frmAbout.get());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     main.move(screen->availableGeometry().center() - main.rect().center());
   }

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <memory>
 
+#include "ui/UfAbout.h"
 #include "ui/fbio.h"
 
 // Everything the program creates at start, in the order it creates it.
 struct OndulorWindows {
   std::unique_ptr<TfrmMain> frmMain;
+  std::unique_ptr<TfrmAbout> frmAbout;
 };
 
 // Sets up the application object for Ondulor and creates its windows; the main window is shown

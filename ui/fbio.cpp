@@ -42,6 +42,7 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::fr
   ui_->setupUi(this);
   SetUpControls();
   ConnectEvents();
+  SetUpShell();
   FormCreate();
 }
 

@@ -1,0 +1,70 @@
+#include "components/TGIFImage.h"
+
+#include <gtest/gtest.h>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QMovie>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(TGIFImage, PlaysTheLogoWithTheFramesDelaysAndLoopsItCarries) {
+  TGIFImage image;
+  ASSERT_TRUE(image.LoadFromFile(ONDULOR_LOGO));
+  QMovie* movie = image.Movie();
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(movie->state(), QMovie::Running);
+  EXPECT_EQ(movie->frameCount(), 24);
+  EXPECT_EQ(movie->nextFrameDelay(), 80);
+  EXPECT_EQ(movie->loopCount(), -1) << "loops for ever";
+  EXPECT_EQ(movie->currentImage().size(), QSize(165, 69));
+  EXPECT_EQ(image.movie(), movie);
+}
+
+struct Unplayable {
+  const char* name;
+  QByteArray content;
+  bool write;
+};
+
+class UnplayableFile : public testing::TestWithParam<Unplayable> {};
+
+TEST_P(UnplayableFile, LeavesTheAreaEmpty) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("logo.gif");
+  const Unplayable& u = GetParam();
+  if (u.write) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(u.content);
+  }
+  TGIFImage image;
+  EXPECT_FALSE(image.LoadFromFile(path));
+  EXPECT_EQ(image.Movie(), nullptr);
+  EXPECT_EQ(image.movie(), nullptr);
+  EXPECT_TRUE(image.pixmap().isNull());
+}
+
+QByteArray PngBytes() {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+  return bytes;
+}
+
+QByteArray LogoHead(int length) {
+  QFile logo(ONDULOR_LOGO);
+  return logo.open(QIODevice::ReadOnly) ? logo.read(length) : QByteArray();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnplayableFile,
+                         testing::Values(Unplayable{"Missing", {}, false},
+                                         Unplayable{"Empty", {}, true},
+                                         Unplayable{"Text", "not a picture\n", true},
+                                         Unplayable{"PngUnderAGifName", PngBytes(), true},
+                                         Unplayable{"HeaderOnly", LogoHead(13), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "ui/UfAbout.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "components/Fonts.h"
+#include "ui/WebSite.h"
+#include "ui_UfAbout.h"
+
+namespace {
+
+QString Credits() {
+  const QStringList lines = {"Ondulor, written by the Ondulor team",
+                             "Ondulor Software, Lyon",
+                             QStringLiteral("Mail: ") + kContactMail,
+                             QStringLiteral("Web: ") + kWebSiteUrl,
+                             "",
+                             "Thanks to all users for their support!",
+                             "Translations:",
+                             "English and French: the Ondulor team",
+                             "Swedish and Finnish: Nordic friends",
+                             "",
+                             ""};
+  return lines.join('\n');
+}
+
+}  // namespace
+
+QString DefaultLogoPath() {
+  return QApplication::applicationDirPath() + "/logo.gif";
+}
+
+TfrmAbout::TfrmAbout(QWidget* parent, const QString& logoPath)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmAbout>()) {
+  ui_->setupUi(this);
+  // A fixed dialog frame from the window system: a title and a close button, nothing to resize.
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kClientSize);
+  move(kPlace);
+  // The main window and the seek dialog wait, the notification icon's window does not.
+  setWindowModality(Qt::WindowModal);
+  setFont(MsSansSerif8());
+  ui_->Memo1->setPlainText(Credits());
+  ui_->GIFImage1->LoadFromFile(logoPath);
+  connect(ui_->Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
+  ui_->Memo1->setFocus();
+}
+
+TfrmAbout::~TfrmAbout() = default;
+
+void TfrmAbout::Button1Click() {
+  close();
+}
+
+// Esc is not a way out: there is no cancel button. Return clicks the Ok button only while it has
+// the focus, as a push button does; in the memo it starts a new line.
+void TfrmAbout::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      event->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (focusWidget() == ui_->Button1) {
+        ui_->Button1->click();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class frmAbout;
+}
+
+// The About box: the animated logo, the credits in a memo the user may type into, and an Ok
+// button. Created once and only hidden when closed, so what was typed stays for the run.
+class TfrmAbout : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr QPoint kPlace{348, 286};  // the frame's place on the screen
+  static constexpr QSize kClientSize{247, 240};
+
+  // Plays the logo from logoPath, read once here; the box is modal to its parent's windows.
+  TfrmAbout(QWidget* parent, const QString& logoPath);
+  ~TfrmAbout() override;
+
+  void Button1Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::frmAbout> ui_;
+};
+
+// logo.gif in the program file's folder.
+QString DefaultLogoPath();
