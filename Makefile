@@ -58,15 +58,9 @@ windows-clean:
 PREFIX ?= $(HOME)/.local
 INSTALL_PREFIX = $(shell realpath -m "$(PREFIX)")
 .PHONY: install uninstall
-install: bootstrap
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_INSTALL_PREFIX="$(INSTALL_PREFIX)" >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ondulor ondulor_icons
-	@cmake --install $(BUILD_DIR) >/dev/null
+install: build
+	@cmake --install $(BUILD_DIR) --prefix "$(INSTALL_PREFIX)" >/dev/null
 	@echo "Ondulor installed in $(INSTALL_PREFIX)"
-uninstall: bootstrap
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_INSTALL_PREFIX="$(INSTALL_PREFIX)" >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ondulor ondulor_icons
+uninstall: build
 	@scripts/uninstall.sh $(BUILD_DIR) "$(INSTALL_PREFIX)"
 	@echo "Ondulor removed from $(INSTALL_PREFIX)"
