@@ -62,3 +62,28 @@ screenshot: program
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+
+# The core (model/ and chart/) and its tests cross-built as Windows programs and run under Wine.
+WINDOWS_DIR := build-windows
+.PHONY: windows-test
+windows-test:
+	@scripts/bootstrap.sh g++-mingw-w64-x86-64-posix wine64 wine
+	@cmake -S windows -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
+	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	cd $(WINDOWS_DIR) && ctest --output-on-failure -j $(JOBS)
+clean: windows-clean
+.PHONY: windows-clean
+windows-clean:
+	rm -rf $(WINDOWS_DIR)
+
+# Installs the program for the desktop's menu; `make uninstall` with the same PREFIX removes it.
+PREFIX ?= $(HOME)/.local
+INSTALL_PREFIX = $(shell realpath -m "$(PREFIX)")
+.PHONY: install uninstall
+install: build
+	@cmake --install $(BUILD_DIR) --prefix "$(INSTALL_PREFIX)" >/dev/null
+	@echo "Ondulor installed in $(INSTALL_PREFIX)"
+uninstall: build
+	@scripts/uninstall.sh $(BUILD_DIR) "$(INSTALL_PREFIX)"
+	@echo "Ondulor removed from $(INSTALL_PREFIX)"

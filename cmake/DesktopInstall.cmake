@@ -1,0 +1,51 @@
+# Installing on a Linux desktop. The program reads and writes its files beside its own program
+# file, so it gets a folder of its own, PREFIX/lib/ondulor, and PREFIX/bin/ondulor links to it;
+# the program finds that folder through the link's real path.
+set(ONDULOR_INSTALL_DIR lib/ondulor)
+
+install(TARGETS ondulor RUNTIME DESTINATION ${ONDULOR_INSTALL_DIR})
+# Qt from the system needs no run path; one from elsewhere is found where the build found it.
+set_target_properties(ondulor PROPERTIES INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH ON)
+install(FILES resources/logo.gif whatsnew.txt DESTINATION ${ONDULOR_INSTALL_DIR})
+
+# A relative link keeps the installed tree movable (and works under DESTDIR).
+set(desktop_dir ${CMAKE_CURRENT_BINARY_DIR}/desktop)
+file(MAKE_DIRECTORY ${desktop_dir})
+file(CREATE_LINK ../${ONDULOR_INSTALL_DIR}/ondulor ${desktop_dir}/ondulor SYMBOLIC)
+install(FILES ${desktop_dir}/ondulor DESTINATION bin)
+
+# The menu entry names the program's folder by absolute path, so it is written for the prefix
+# being installed into. Path= is that folder because "What's new ?" opens whatsnew.txt from the
+# current directory.
+include(cmake/DesktopEntry.cmake)
+install(CODE "
+  include([[${CMAKE_CURRENT_SOURCE_DIR}/cmake/DesktopEntry.cmake]])
+  ondulor_write_desktop_entry([[${desktop_dir}/installed/ondulor.desktop]]
+                              \"\${CMAKE_INSTALL_PREFIX}/${ONDULOR_INSTALL_DIR}\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
+       FILES [[${desktop_dir}/installed/ondulor.desktop]])
+")
+
+# The same entry, for a prefix with characters that need escaping, checked by the validator.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  ondulor_write_desktop_entry(${desktop_dir}/check/ondulor.desktop "/opt/my \"50%\" `$apps\\/ondulor")
+  add_test(NAME desktop_entry
+           COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_dir}/check/ondulor.desktop)
+endif()
+
+# The menu icon: one drawing, rendered at the sizes desktops look for, with the program.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/ondulor.svg)
+set(icon_pngs)
+foreach(size 16 32 48 64 128 256)
+  set(png ${desktop_dir}/${size}x${size}/ondulor.png)
+  file(MAKE_DIRECTORY ${desktop_dir}/${size}x${size})
+  add_custom_command(OUTPUT ${png} COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${icon_svg}
+                     DEPENDS ${icon_svg} VERBATIM)
+  list(APPEND icon_pngs ${png})
+  install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(ondulor_icons DEPENDS ${icon_pngs})
+add_dependencies(ondulor ondulor_icons)
+install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps)

@@ -1,0 +1,12 @@
+# One GoogleTest program per folder of the program: ondulor_test(<name> <folder under tests/> <libraries>...)
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ONDULOR_TESTS_DIR)
+cmake_path(APPEND ONDULOR_TESTS_DIR tests)
+
+function(ondulor_test name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${ONDULOR_TESTS_DIR}/${folder}/*.cpp
+                                      ${ONDULOR_TESTS_DIR}/${folder}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
