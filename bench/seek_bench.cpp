@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/BestOfRepetitions.h"
 #include "model/CycleMath.h"
 #include "model/SeekDay.h"
 
@@ -67,48 +67,21 @@ void BM_SeekDay(benchmark::State& state) {
   state.SetLabel(c.name);
 }
 
-double Fastest(const std::vector<double>& times) {
-  return *std::min_element(times.begin(), times.end());
-}
-
 BENCHMARK(BM_CycleValueFloor)->ComputeStatistics("min", Fastest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SeekDay)
     ->DenseRange(0, kCaseCount - 1)
     ->ComputeStatistics("min", Fastest)
     ->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's best time per iteration over its repetitions, so that the ratios
-// printed at the end are not at the mercy of what else the machine is doing.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
-        times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions interleaved at random, so that the floor and the searches see the same machine.
-  std::vector<char*> args(argv, argv + argc);
-  char repetitions[] = "--benchmark_repetitions=15";
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  char minTime[] = "--benchmark_min_time=0.05";
-  args.insert(args.begin() + 1, {repetitions, interleave, minTime});
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  BestTimes reporter;
+  RunInterleaved(argc, argv, reporter);
   bool met = answersAsExpected;
-  const double floor = reporter.times["BM_CycleValueFloor/"];
+  const double floor = reporter["BM_CycleValueFloor/"];
   for (int i = 0; i < kCaseCount && floor > 0; ++i) {
-    const double seek = reporter.times["BM_SeekDay/" + std::to_string(i)];
+    const double seek = reporter["BM_SeekDay/" + std::to_string(i)];
     if (seek <= 0) continue;
     const double share = floor / seek;
     if (!kCases[i].finds) met = met && share >= 20;

@@ -1,0 +1,12 @@
+# C++20 without extensions, warnings on, and ccache where it is installed (rebuilds of several
+# checkouts on one machine then share their objects). Used by the program's build and by the
+# core-only build under windows/.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+add_compile_options(-Wall -Wextra)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
