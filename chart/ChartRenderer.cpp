@@ -19,11 +19,10 @@ struct DaySample {
 
 DaySample SampleDay(int64_t offset, int32_t scale) {
   DaySample s;
-  const long double t = static_cast<long double>(offset);
-  s.Physical = CycleValue(TCycle::cyPhysical, t, scale);
-  s.Intellectual = CycleValue(TCycle::cyIntellectual, t, scale);
-  s.Intuitional = CycleValue(TCycle::cyIntuitional, t, scale);
-  s.Emotional = CycleValue(TCycle::cyEmotional, t, scale);
+  s.Physical = DayCycleValue(TCycle::cyPhysical, offset, scale);
+  s.Intellectual = DayCycleValue(TCycle::cyIntellectual, offset, scale);
+  s.Intuitional = DayCycleValue(TCycle::cyIntuitional, offset, scale);
+  s.Emotional = DayCycleValue(TCycle::cyEmotional, offset, scale);
   s.Average = CycleAverage(s.Physical, s.Intellectual, s.Emotional, s.Intuitional);
   return s;
 }

@@ -1,5 +1,6 @@
 #include "model/CycleMath.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,7 @@ namespace {
 // multiplying by them, never by dividing by the period.
 constexpr long double kReciprocal[] = {1.0L / 23, 1.0L / 28, 1.0L / 33, 1.0L / 38};
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
+constexpr long double kTwoPi = 6.28318530717958647692528676655900577L;
 // The sine's own argument reduction gives up from here on; such angles read as 0.
 constexpr long double kLargestReducibleAngle = 0x1p63L;
 
@@ -27,6 +29,29 @@ long double ExtendedSine(long double angle) {
   __asm__("fsin" : "=t"(sine) : "0"(angle));
   return sine;
 }
+
+// One period of whole days per cycle, in FastCycleSine's values.
+class DaySineTable {
+ public:
+  DaySineTable() {
+    for (TCycle cycle : kCycles) {
+      const int period = CycleTable(cycle).PeriodDays;
+      for (int day = 0; day < period; ++day)
+        sines_[static_cast<int>(cycle)][day] = FastCycleSine(cycle, day);
+    }
+  }
+
+  // Sine is odd, so a day before birth reads the table at the opposite phase.
+  double At(TCycle cycle, int64_t day) const {
+    const int64_t phase = day % CycleTable(cycle).PeriodDays;
+    const auto& sines = sines_[static_cast<int>(cycle)];
+    return phase >= 0 ? sines[phase] : -sines[-phase];
+  }
+
+ private:
+  static constexpr int kLongestPeriod = 38;
+  std::array<std::array<double, kLongestPeriod>, kCycles.size()> sines_{};
+};
 
 }  // namespace
 
@@ -51,6 +76,31 @@ long double CycleSine(TCycle cycle, long double offset) {
 int32_t CycleValue(TCycle cycle, long double offset, int32_t scale) {
   const long double value = CycleSine(cycle, offset) * static_cast<long double>(scale);
   return static_cast<int32_t>(value);
+}
+
+double FastCycleSine(TCycle cycle, long double offset) {
+  const int period = CycleTable(cycle).PeriodDays;
+  // fmod is exact, so the phase keeps every bit of the offset however large it is.
+  const long double phase = std::fmod(offset, static_cast<long double>(period));
+  return std::sin(static_cast<double>(phase * (kTwoPi / period)));
+}
+
+double DaySine(TCycle cycle, int64_t day) {
+  static const DaySineTable table;
+  return table.At(cycle, day);
+}
+
+int32_t DayCycleValue(TCycle cycle, int64_t day, int32_t scale) {
+  if (day > -kFastDayReach && day < kFastDayReach) {
+    const double value = DaySine(cycle, day) * scale;
+    const double slack = kDaySineMargin * std::fabs(static_cast<double>(scale));
+    // |value| <= |scale| fits an int64, and taking off its whole part is exact.
+    const double whole = static_cast<double>(static_cast<int64_t>(value));
+    const double fraction = std::fabs(value - whole);
+    // No whole number within the slack: CycleValue's own value truncates to the same.
+    if (fraction > slack && fraction < 1 - slack) return static_cast<int32_t>(whole);
+  }
+  return CycleValue(cycle, static_cast<long double>(day), scale);
 }
 
 int32_t CycleAverage(int32_t physical, int32_t intellectual, int32_t emotional,

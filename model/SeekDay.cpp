@@ -13,7 +13,6 @@ namespace {
 constexpr int kSignificandBits = 40;
 constexpr int32_t kCandidateLimit = 100000;
 constexpr long double kStep = 0.5L;
-constexpr long double kTwoPi = 6.28318530717958647692528676655900577L;
 
 bool InWindow(int32_t level, int32_t target, long double precision) {
   return target - precision < level && level < target + precision;
@@ -59,10 +58,7 @@ std::optional<TDateTime> SeekDayPlain(TDateTime birth, TDateTime lookFor, int32_
 }
 
 double FastPercent(TCycle cycle, long double offset) {
-  const int period = CycleTable(cycle).PeriodDays;
-  // fmod is exact, so the phase keeps every bit of the offset however large it is.
-  const long double phase = std::fmod(offset, static_cast<long double>(period));
-  return PercentScale * std::sin(static_cast<double>(phase * (kTwoPi / period)));
+  return PercentScale * FastCycleSine(cycle, offset);
 }
 
 namespace {

@@ -30,8 +30,7 @@ std::optional<TDateTime> SeekDayPlain(TDateTime birth, TDateTime lookFor, int32_
 // through CycleValue.
 inline constexpr long double kFastReach = 0x1p22L;
 
-// 100 times the sine of a cycle at an offset, from the offset reduced exactly to one period and
-// a double-precision sine: the value CycleValue truncates, to within kFastMargin, for every
+// 100 times FastCycleSine: the value CycleValue truncates, to within kFastMargin, for every
 // offset within kFastReach.
 double FastPercent(TCycle cycle, long double offset);
 
