@@ -8,12 +8,25 @@ namespace {
 
 constexpr uint32_t kWhitePixel = TRasterCanvas::ToPixel(clWhite);
 
-// Fills a run of pixels two at a time: the chart's areas are most of a draw's cost.
+// Four pixels in one store: the chart's areas are most of a draw's cost.
+using PixelQuad = uint32_t __attribute__((vector_size(16)));
+
+// Fills a run of pixels with aligned 16-byte stores, single pixels only at its ends.
 void FillRun(uint32_t* run, int64_t count, uint32_t pixel) {
-  const uint64_t pair = (uint64_t{pixel} << 32) | pixel;
-  for (; count >= 2; count -= 2, run += 2)
-    std::memcpy(run, &pair, sizeof pair);
-  if (count > 0) *run = pixel;
+  for (; count > 0 && reinterpret_cast<uintptr_t>(run) % sizeof(PixelQuad) != 0; --count)
+    *run++ = pixel;
+  const PixelQuad quad = {pixel, pixel, pixel, pixel};
+  for (; count >= 8; count -= 8, run += 8) {
+    std::memcpy(run, &quad, sizeof quad);
+    std::memcpy(run + 4, &quad, sizeof quad);
+  }
+  if (count >= 4) {
+    std::memcpy(run, &quad, sizeof quad);
+    run += 4;
+    count -= 4;
+  }
+  for (; count > 0; --count)
+    *run++ = pixel;
 }
 
 // Pens wider than this cover the whole buffer from any point on it, so nothing wider is needed.
@@ -45,6 +58,10 @@ void TRasterCanvas::Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_
   x2 = std::min<int64_t>(x2, width_);
   y2 = std::min<int64_t>(y2, height_);
   if (x1 >= x2 || y1 >= y2) return;
+  if (x2 - x1 == width_) {  // whole rows lie back to back: one run
+    FillRun(pixels_.data() + y1 * width_, (y2 - y1) * width_, pixel);
+    return;
+  }
   for (int64_t y = y1; y < y2; ++y) {
     FillRun(pixels_.data() + y * width_ + x1, x2 - x1, pixel);
   }
@@ -113,8 +130,16 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
 
   const int64_t minorExtent = xMajor ? height_ : width_;
   const int64_t majorStride = xMajor ? 1 : width_, minorStride = xMajor ? width_ : 1;
+  uint32_t* const pixels = pixels_.data();
   auto square = [&](int64_t x, int64_t y) {
-    Fill(x - before, y - before, x + after + 1, y + after + 1, pen);
+    if (x - before >= 0 && y - before >= 0 && x + after < width_ && y + after < height_) {
+      uint32_t* corner = pixels + (y - before) * width_ + (x - before);
+      for (int64_t row = 0; row < w; ++row, corner += width_)
+        for (int64_t column = 0; column < w; ++column)
+          corner[column] = pen;
+    } else {
+      Fill(x - before, y - before, x + after + 1, y + after + 1, pen);
+    }
   };
 
   // A one-pixel pen stops short of the end point; a wider one covers it.
@@ -130,17 +155,26 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   last = std::min(last, lastStep);
   if (first <= last) {
     // The minor offset at step i is floor((2 * i * db + da) / (2 * da)); keep its remainder.
-    const __int128 numerator = static_cast<__int128>(2 * first) * db + da;
-    int64_t offset = da == 0 ? 0 : static_cast<int64_t>(numerator / (2 * da));
-    int64_t remainder = da == 0 ? 0 : static_cast<int64_t>(numerator % (2 * da));
+    // From the first step, which most lines start at, that is 0 remainder da.
+    int64_t offset = 0, remainder = da;
+    if (first > 0) {
+      const __int128 numerator = static_cast<__int128>(2 * first) * db + da;
+      offset = static_cast<int64_t>(numerator / (2 * da));
+      remainder = static_cast<int64_t>(numerator % (2 * da));
+    }
     // Walked incrementally: the pixel index moves with the point, and only pen pixels on the
     // buffer are written.
     int64_t b = b0 + sb * offset;
     int64_t index = (a0 + sa * first) * majorStride + b * minorStride;
     const int64_t majorStep = sa * majorStride, minorStep = sb * minorStride;
-    uint32_t* const pixels = pixels_.data();
+    // Whether the pen stays on the buffer across the minor axis for the whole line.
+    const bool onBuffer = std::min(b0, b1) - before >= 0 && std::max(b0, b1) + after < minorExtent;
+    const int64_t runStart = -before * minorStride;
     for (int64_t i = first; i <= last; ++i) {
-      if (thin) {
+      if (onBuffer) {
+        for (int64_t m = 0; m < w; ++m)
+          pixels[index + runStart + m * minorStride] = pen;
+      } else if (thin) {
         if (b >= 0 && b < minorExtent) pixels[index] = pen;
       } else {
         // One pen-wide run across the major axis, clipped on the minor one.
@@ -149,13 +183,12 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
         for (int64_t m = from; m <= to; ++m)
           pixels[index + (m - b) * minorStride] = pen;
       }
-      index += majorStep;
+      // Without branches: where the minor coordinate moves follows the slope, not a pattern.
       remainder += 2 * db;
-      if (remainder >= 2 * da) {
-        remainder -= 2 * da;
-        b += sb;
-        index += minorStep;
-      }
+      const bool moves = remainder >= 2 * da;
+      remainder -= moves ? 2 * da : 0;
+      b += moves ? sb : 0;
+      index += majorStep + (moves ? minorStep : 0);
     }
   }
   if (!thin) {
