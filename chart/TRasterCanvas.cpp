@@ -92,6 +92,10 @@ void TRasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const uint32_t brush = ToPixel(Brush.Color);
   const int64_t firstRow = std::max<int64_t>(innerTop, 0);
   const int64_t endRow = std::min<int64_t>(innerBottom, height_);
+  if (pen == brush) {  // as the viewed-day band is: one run a row
+    Fill(a, firstRow, d, endRow, pen);
+    return;
+  }
   for (int64_t y = firstRow; y < endRow; ++y) {
     uint32_t* row = pixels_.data() + y * width_;
     FillRun(row + a, b - a, pen);
@@ -170,25 +174,40 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     // Whether the pen stays on the buffer across the minor axis for the whole line.
     const bool onBuffer = std::min(b0, b1) - before >= 0 && std::max(b0, b1) + after < minorExtent;
     const int64_t runStart = -before * minorStride;
-    for (int64_t i = first; i <= last; ++i) {
-      if (onBuffer) {
-        for (int64_t m = 0; m < w; ++m)
-          pixels[index + runStart + m * minorStride] = pen;
-      } else if (thin) {
-        if (b >= 0 && b < minorExtent) pixels[index] = pen;
-      } else {
-        // One pen-wide run across the major axis, clipped on the minor one.
-        const int64_t from = std::max<int64_t>(b - before, 0);
-        const int64_t to = std::min<int64_t>(b + after, minorExtent - 1);
-        for (int64_t m = from; m <= to; ++m)
-          pixels[index + (m - b) * minorStride] = pen;
+    if (db == 0 && onBuffer) {
+      // Straight along an axis, as the grid lines are: pen-wide parallel runs, any order.
+      const int64_t steps = last - first + 1;
+      const int64_t lowest = index + runStart + (sa > 0 ? 0 : (steps - 1) * majorStep);
+      for (int64_t m = 0; m < w; ++m) {
+        uint32_t* run = pixels + lowest + m * minorStride;
+        if (xMajor) {
+          FillRun(run, steps, pen);
+        } else {
+          for (int64_t k = 0; k < steps; ++k)
+            run[k * majorStride] = pen;
+        }
       }
-      // Without branches: where the minor coordinate moves follows the slope, not a pattern.
-      remainder += 2 * db;
-      const bool moves = remainder >= 2 * da;
-      remainder -= moves ? 2 * da : 0;
-      b += moves ? sb : 0;
-      index += majorStep + (moves ? minorStep : 0);
+    } else {
+      for (int64_t i = first; i <= last; ++i) {
+        if (onBuffer) {
+          for (int64_t m = 0; m < w; ++m)
+            pixels[index + runStart + m * minorStride] = pen;
+        } else if (thin) {
+          if (b >= 0 && b < minorExtent) pixels[index] = pen;
+        } else {
+          // One pen-wide run across the major axis, clipped on the minor one.
+          const int64_t from = std::max<int64_t>(b - before, 0);
+          const int64_t to = std::min<int64_t>(b + after, minorExtent - 1);
+          for (int64_t m = from; m <= to; ++m)
+            pixels[index + (m - b) * minorStride] = pen;
+        }
+        // Without branches: where the minor coordinate moves follows the slope, not a pattern.
+        remainder += 2 * db;
+        const bool moves = remainder >= 2 * da;
+        remainder -= moves ? 2 * da : 0;
+        b += moves ? sb : 0;
+        index += majorStep + (moves ? minorStep : 0);
+      }
     }
   }
   if (!thin) {
