@@ -35,6 +35,30 @@ int64_t EffectivePenWidth(int width, int bufferWidth, int bufferHeight) {
   return std::clamp<int64_t>(width, 1, widest);
 }
 
+// A line's walk from one step to the next: the first pixel of the pen's run across the major
+// axis, and the remainder that tells when the minor coordinate moves.
+struct LineWalk {
+  uint32_t* run;
+  int64_t remainder, twiceMajor, twiceMinor;  // remainder < twiceMajor; twice |da| and |db|
+  int64_t majorStep, minorStep, minorStride;
+};
+
+// The steps of a line whose pen stays on the buffer. A width of 0 takes the pen's own; the
+// chart's widths are fixed so that the run unrolls.
+template <int kWidth>
+void WalkOnBuffer(LineWalk walk, int64_t steps, int64_t penWidth, uint32_t pen) {
+  const int64_t width = kWidth > 0 ? kWidth : penWidth;
+  for (; steps > 0; --steps) {
+    for (int64_t m = 0; m < width; ++m)
+      walk.run[m * walk.minorStride] = pen;
+    // Without branches: where the minor coordinate moves follows the slope, not a pattern.
+    walk.remainder += walk.twiceMinor;
+    const bool moves = walk.remainder >= walk.twiceMajor;
+    walk.remainder -= moves ? walk.twiceMajor : 0;
+    walk.run += walk.majorStep + (moves ? walk.minorStep : 0);
+  }
+}
+
 }  // namespace
 
 TRasterCanvas::TRasterCanvas(int width, int height) {
@@ -174,9 +198,9 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     // Whether the pen stays on the buffer across the minor axis for the whole line.
     const bool onBuffer = std::min(b0, b1) - before >= 0 && std::max(b0, b1) + after < minorExtent;
     const int64_t runStart = -before * minorStride;
+    const int64_t steps = last - first + 1;
     if (db == 0 && onBuffer) {
       // Straight along an axis, as the grid lines are: pen-wide parallel runs, any order.
-      const int64_t steps = last - first + 1;
       const int64_t lowest = index + runStart + (sa > 0 ? 0 : (steps - 1) * majorStep);
       for (int64_t m = 0; m < w; ++m) {
         uint32_t* run = pixels + lowest + m * minorStride;
@@ -187,12 +211,25 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
             run[k * majorStride] = pen;
         }
       }
+    } else if (onBuffer) {
+      const LineWalk walk{
+          pixels + index + runStart, remainder, 2 * da, 2 * db, majorStep, minorStep, minorStride};
+      switch (w) {
+        case 1:
+          WalkOnBuffer<1>(walk, steps, w, pen);
+          break;
+        case 2:
+          WalkOnBuffer<2>(walk, steps, w, pen);
+          break;
+        case 3:
+          WalkOnBuffer<3>(walk, steps, w, pen);
+          break;
+        default:
+          WalkOnBuffer<0>(walk, steps, w, pen);
+      }
     } else {
       for (int64_t i = first; i <= last; ++i) {
-        if (onBuffer) {
-          for (int64_t m = 0; m < w; ++m)
-            pixels[index + runStart + m * minorStride] = pen;
-        } else if (thin) {
+        if (thin) {
           if (b >= 0 && b < minorExtent) pixels[index] = pen;
         } else {
           // One pen-wide run across the major axis, clipped on the minor one.
@@ -201,12 +238,13 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
           for (int64_t m = from; m <= to; ++m)
             pixels[index + (m - b) * minorStride] = pen;
         }
-        // Without branches: where the minor coordinate moves follows the slope, not a pattern.
         remainder += 2 * db;
-        const bool moves = remainder >= 2 * da;
-        remainder -= moves ? 2 * da : 0;
-        b += moves ? sb : 0;
-        index += majorStep + (moves ? minorStep : 0);
+        if (remainder >= 2 * da) {
+          remainder -= 2 * da;
+          b += sb;
+          index += minorStep;
+        }
+        index += majorStep;
       }
     }
   }
