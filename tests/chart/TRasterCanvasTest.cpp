@@ -93,6 +93,29 @@ TEST(TRasterCanvas, SlopedLinesStepOnePixelAlongTheLongerAxis) {
             "R.....\n");
 }
 
+// Pen-wide runs that reach past a side are cut there, never carried over to the next row.
+TEST(TRasterCanvas, WideSlopedLinesAlongTheEdgesAreCutAtTheEdge) {
+  TRasterCanvas c = RedPenOnBlueBrush(8, 6, 3, TPenStyle::psSolid);
+  c.MoveTo(0, 0);
+  c.LineTo(1, 5);
+  c.Pen.Color = clBlue;
+  c.MoveTo(7, 5);
+  c.LineTo(6, 0);
+  c.Pen.Width = 2;
+  c.Pen.Color = clRed;
+  c.MoveTo(2, 5);
+  c.LineTo(5, 5);
+  c.MoveTo(2, 0);
+  c.LineTo(6, 1);
+  EXPECT_EQ(Picture(c),
+            "RRRRRRRB\n"
+            "RR..RRRB\n"
+            "RR...BBB\n"
+            "RRR...BB\n"
+            "RRRRRRBB\n"
+            "RRRRRRBB\n");
+}
+
 TEST(TRasterCanvas, ClipsLinesFromFarOutsideToTheBuffer) {
   TRasterCanvas c = RedPenOnBlueBrush(5, 3, 1, TPenStyle::psSolid);
   c.MoveTo(INT_MIN, 1);
