@@ -43,6 +43,25 @@ TEST_F(IniFile, CreatesAMissingFileAndReadsItBack) {
   EXPECT_EQ(ini.ReadInteger("options", "LAST BIRTHDATE", 0), -2);
 }
 
+// Several keys in one replacement end as the same bytes as the keys written one at a time.
+TEST_F(IniFile, KeysWrittenTogetherEndAsKeysWrittenInTurn) {
+  for (const QByteArray& before : {QByteArray(), kHandWritten, QByteArray("[Other]\r\nx=1")}) {
+    SCOPED_TRACE(before.toStdString());
+    if (!before.isEmpty()) {
+      Put(Path("together.ini"), before);
+      Put(Path("in turn.ini"), before);
+    }
+    TIniFile inTurn(Path("in turn.ini"));
+    ASSERT_TRUE(inTurn.WriteInteger("Options", "Last BirthDate", 367));
+    ASSERT_TRUE(inTurn.WriteInteger("Options", "lang", 3));
+    ASSERT_TRUE(inTurn.WriteInteger("Options", "Last Use", -1));
+    ASSERT_TRUE(
+        TIniFile(Path("together.ini"))
+            .WriteIntegers("Options", {{"Last BirthDate", 367}, {"lang", 3}, {"Last Use", -1}}));
+    EXPECT_EQ(Get(Path("together.ini")), Get(Path("in turn.ini")));
+  }
+}
+
 TEST_F(IniFile, WorksInAFolderWithANonAsciiName) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("Fødselsdag ✓"));
   TIniFile ini(Path("Fødselsdag ✓/ondulor.ini"));
