@@ -77,6 +77,8 @@ bool TIniFile::WriteIntegers(const QString& section,
   QByteArray text = file.bytes;
   for (const auto& [key, value] : values)
     text = IniWriteValue(text, section.toUtf8(), key.toUtf8(), QByteArray::number(value));
+  // The file already says so: replacing it would only wait for the disk.
+  if (file.exists && text == file.bytes) return true;
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly)) return false;
   if (file.exists && !out.setPermissions(targetInfo.permissions())) return false;

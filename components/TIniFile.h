@@ -22,8 +22,9 @@ class TIniFile {
   bool WriteInteger(const QString& section, const QString& key, int32_t value);
 
   // The keys set one after the other as WriteInteger would, in one replacement of the file:
-  // each replacement waits for the disk. False when the file could not be written; it is then
-  // as it was.
+  // each replacement waits for the disk. A file that already holds the values is left alone,
+  // once it has been found writable. False when the file could not be written; it is then as
+  // it was.
   bool WriteIntegers(const QString& section,
                      std::initializer_list<std::pair<QString, int32_t>> values);
 
