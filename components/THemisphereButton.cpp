@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +28,22 @@ QLinearGradient LoweredBevelGradient(const QColor& face) {
   gradient.setColorAt(0.6, face.lighter(175));
   gradient.setColorAt(1.0, face.lighter(175));
   return gradient;
+}
+
+// Qt's raster engine hands a fill of 96 spans or more to helper threads and waits for them,
+// which costs far more than a fill this small: at start-up, the threads' start. A row holds at
+// most one span per pixel, so bands of a few rows stay on this thread. The clip only drops
+// spans: at the forms' sizes the pixels are those of one fill (the helpers' share of a very
+// wide, flat ellipse can start a gradient one step apart).
+void FillEllipseInBands(QPainter& painter, const QRectF& ellipse, int width) {
+  constexpr int kSpansPerFill = 95;
+  const int rowsPerBand = std::max(1, kSpansPerFill / std::max(width, 1));
+  const int bottom = int(std::ceil(ellipse.bottom()));
+  for (int top = int(std::floor(ellipse.top())); top < bottom; top += rowsPerBand) {
+    painter.setClipRect(QRect(0, top, width, rowsPerBand));
+    painter.drawEllipse(ellipse);
+  }
+  painter.setClipping(false);
 }
 
 }  // namespace
@@ -61,11 +79,11 @@ void THemisphereButton::paintEvent(QPaintEvent*) {
 
   const QRectF outer(rect());
   painter.setBrush(LoweredBevelGradient(FaceColor));
-  painter.drawEllipse(outer);
+  FillEllipseInBands(painter, outer, width());
   const QRectF face = outer.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
   if (face.isValid()) {
     painter.setBrush(DomeGradient(FaceColor));
-    painter.drawEllipse(face);
+    FillEllipseInBands(painter, face, width());
   }
 
   const QPoint sink = down_ ? QPoint(1, 1) : QPoint(0, 0);

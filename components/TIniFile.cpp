@@ -60,6 +60,11 @@ int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
 }
 
 bool TIniFile::WriteInteger(const QString& section, const QString& key, int32_t value) {
+  return WriteIntegers(section, {{key, value}});
+}
+
+bool TIniFile::WriteIntegers(const QString& section,
+                             std::initializer_list<std::pair<QString, int32_t>> values) {
   const QString target = ThroughLinks(fileName_);
   if (target.isEmpty()) return false;
   const FileBytes file = Load(target);
@@ -69,8 +74,11 @@ bool TIniFile::WriteInteger(const QString& section, const QString& key, int32_t 
   if (file.exists && !MayWrite(targetInfo)) return false;
   if (!MayWrite(QFileInfo(targetInfo.absolutePath()))) return false;
 
-  const QByteArray text =
-      IniWriteValue(file.bytes, section.toUtf8(), key.toUtf8(), QByteArray::number(value));
+  QByteArray text = file.bytes;
+  for (const auto& [key, value] : values)
+    text = IniWriteValue(text, section.toUtf8(), key.toUtf8(), QByteArray::number(value));
+  // The file already says so: replacing it would only wait for the disk.
+  if (file.exists && text == file.bytes) return true;
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly)) return false;
   if (file.exists && !out.setPermissions(targetInfo.permissions())) return false;

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 // An initialisation file, read and written key by key with the rules of IniText.h. Nothing is
 // held between calls: every read and every write takes the file as it is on disk then.
@@ -18,6 +20,13 @@ class TIniFile {
 
   // False when the file could not be written; it is then as it was.
   bool WriteInteger(const QString& section, const QString& key, int32_t value);
+
+  // The keys set one after the other as WriteInteger would, in one replacement of the file:
+  // each replacement waits for the disk. A file that already holds the values is left alone,
+  // once it has been found writable. False when the file could not be written; it is then as
+  // it was.
+  bool WriteIntegers(const QString& section,
+                     std::initializer_list<std::pair<QString, int32_t>> values);
 
  private:
   QString fileName_;

@@ -3,7 +3,6 @@
 #include <QBitmap>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
@@ -14,12 +13,17 @@ std::map<int, QCursor>& Registry() {
   return cursors;
 }
 
-// The number on a "#define <name>_<suffix> N" line of an X bitmap, or 0 when the file has none.
-int DefinedNumber(const QString& text, const QString& suffix) {
-  const QRegularExpression line(QStringLiteral("^#define\\s+\\S*_%1\\s+(-?\\d+)").arg(suffix),
-                                QRegularExpression::MultilineOption);
-  const QRegularExpressionMatch match = line.match(text);
-  return match.hasMatch() ? match.captured(1).toInt() : 0;
+// The number on the first "#define <name>_<suffix> N" line of an X bitmap, or 0 when the file
+// has none. Read word by word: a pattern would be compiled afresh for every cursor at start.
+int DefinedNumber(const QByteArray& text, const QByteArray& suffix) {
+  for (const QByteArray& line : text.split('\n')) {
+    const QList<QByteArray> words = line.simplified().split(' ');
+    if (words.size() < 3 || words[0] != "#define" || !words[1].endsWith('_' + suffix)) continue;
+    bool isNumber = false;
+    const int number = words[2].toInt(&isNumber);
+    if (isNumber) return number;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -43,9 +47,7 @@ QCursor LoadCursorResource(const QString& resourcePath) {
   // Set bits read as black; the bitmap makes black its set bits again, so the picture serves as
   // both the cursor's shape and its mask.
   const QBitmap bitmap = QBitmap::fromImage(picture, Qt::ThresholdDither);
-  const QString text = QString::fromLatin1(data);
-  const int hotX = std::clamp(DefinedNumber(text, QStringLiteral("x_hot")), 0, picture.width() - 1);
-  const int hotY =
-      std::clamp(DefinedNumber(text, QStringLiteral("y_hot")), 0, picture.height() - 1);
+  const int hotX = std::clamp(DefinedNumber(data, "x_hot"), 0, picture.width() - 1);
+  const int hotY = std::clamp(DefinedNumber(data, "y_hot"), 0, picture.height() - 1);
   return QCursor(bitmap, bitmap, hotX, hotY);
 }

@@ -32,6 +32,8 @@ QString DefaultLogoPath() {
 
 TfrmAbout::TfrmAbout(QWidget* parent, const QString& logoPath)
     : QDialog(parent), ui_(std::make_unique<Ui::frmAbout>()) {
+  // Before the memo exists, so that its text is laid out once, in the font it shows.
+  setFont(MsSansSerif8());
   ui_->setupUi(this);
   // A fixed dialog frame from the window system: a title and a close button, nothing to resize.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -40,7 +42,6 @@ TfrmAbout::TfrmAbout(QWidget* parent, const QString& logoPath)
   move(kPlace);
   // The main window and the seek dialog wait, the notification icon's window does not.
   setWindowModality(Qt::WindowModal);
-  setFont(MsSansSerif8());
   ui_->Memo1->setPlainText(Credits());
   ui_->GIFImage1->LoadFromFile(logoPath);
   connect(ui_->Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);

@@ -8,6 +8,7 @@
 #include "components/Fonts.h"
 #include "model/Color.h"
 #include "model/SeekDay.h"
+#include "ui/ProgramIcon.h"
 #include "ui/SeekTarget.h"
 #include "ui_UfSeek.h"
 
@@ -32,6 +33,8 @@ bool LookForFieldCanShow(TDateTime day) {
 
 TfrmSeek::TfrmSeek(TSeekTarget& target, QWidget* parent)
     : TForm(parent), ui_(std::make_unique<Ui::frmSeek>()), target_(target) {
+  // Before the controls exist, so that they are built in the one font they show.
+  setFont(MsSansSerif8());
   ui_->setupUi(this);
   SetUpControls();
   ConnectEvents();
@@ -40,8 +43,7 @@ TfrmSeek::TfrmSeek(TSeekTarget& target, QWidget* parent)
 TfrmSeek::~TfrmSeek() = default;
 
 void TfrmSeek::SetUpControls() {
-  setFont(MsSansSerif8());
-  setWindowIcon(QIcon(":/MAINICON"));
+  setWindowIcon(ProgramIcon());
   // The program ends with the main window; hiding this one must not end it.
   setAttribute(Qt::WA_QuitOnClose, false);
   SetSizeable(true);

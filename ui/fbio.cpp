@@ -13,6 +13,7 @@
 #include "components/TScreen.h"
 #include "components/TVersionInfoResource.h"
 #include "model/Cycle.h"
+#include "ui/ProgramIcon.h"
 #include "ui_fbio.h"
 
 namespace {
@@ -40,6 +41,8 @@ struct TfrmMain::WindowSize {
 };
 
 TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::frmMain>()) {
+  // Before the controls exist, so that they are built and laid out in the one font they show.
+  setFont(MsSansSerif8());
   ui_->setupUi(this);
   SetUpControls();
   ConnectEvents();
@@ -50,11 +53,10 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::fr
 
 TfrmMain::~TfrmMain() = default;
 
-// What the form file cannot say: fonts in pixels, colours from the cycle table, the parts of the
-// frame, alignments, status panels and the components that are not controls.
+// What the form file cannot say: the legend's font in pixels, colours from the cycle table, the
+// parts of the frame, alignments, status panels and the components that are not controls.
 void TfrmMain::SetUpControls() {
-  setFont(MsSansSerif8());
-  setWindowIcon(QIcon(":/MAINICON"));
+  setWindowIcon(ProgramIcon());
   SetSizeable(true);
   SetCaptionBar(ui_->MarsCaption1);
   SetMenuBar(ui_->mnu_1);

@@ -33,15 +33,15 @@ void TfrmMain::LoadSettings() {
   Lang->SetActiveLanguage(static_cast<uint8_t>(settings.ReadInteger(kSection, kLanguage, 0)));
 }
 
-// The first key that cannot be written is reported and the ones after it are left out; the
-// window closes all the same.
+// The three keys go to the disk together, in the order below; a file that cannot be written
+// is reported and left as it was, and the window closes all the same.
 void TfrmMain::SaveSettings() {
   const QString path = SettingsPath();
   TIniFile settings(path);
   const bool written =
-      settings.WriteInteger(kSection, kBirthDate, DayNumberOf(ui_->TheDate->Date())) &&
-      settings.WriteInteger(kSection, kLastUse, DayNumberOf(Now())) &&
-      settings.WriteInteger(kSection, kLanguage, Lang->ActiveLanguage());
+      settings.WriteIntegers(kSection, {{kBirthDate, DayNumberOf(ui_->TheDate->Date())},
+                                        {kLastUse, DayNumberOf(Now())},
+                                        {kLanguage, Lang->ActiveLanguage()}});
   if (!written)
     ShowMessage(QStringLiteral("Ne peut écrire dans %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -7,6 +7,7 @@
 
 #include "components/TGoToWeb.h"
 #include "components/TTrayIcon.h"
+#include "ui/ProgramIcon.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 #include "ui/fbio.h"
@@ -18,7 +19,7 @@ QPoint RestorePlace(const QRect& screen, const QSize& window) {
 }
 
 void TfrmMain::SetUpShell() {
-  TrayIcon1 = new TTrayIcon(QIcon(":/MAINICON"), ui_->pmnu_1, this);
+  TrayIcon1 = new TTrayIcon(ProgramIcon(), ui_->pmnu_1, this);
   TrayIcon1->setObjectName("TrayIcon1");
   GoToWeb1 = new TGoToWeb(kWebSiteUrl, this);
   GoToWeb1->setObjectName("GoToWeb1");

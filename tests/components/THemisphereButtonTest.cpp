@@ -114,6 +114,19 @@ TEST_F(DomeButton, IsADomeLitFromTheUpperLeftInALoweredBevel) {
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "corner left unpainted";
 }
 
+// The dome is filled a few rows at a time; no row may be left out, whatever the height.
+TEST_F(DomeButton, EveryRowDownTheMiddleIsPainted) {
+  button->SetGlyphPath("");
+  for (const QSize size : {QSize(44, 28), QSize(59, 29), QSize(7, 50), QSize(120, 9)}) {
+    button->resize(size);
+    const QImage image = Picture();
+    for (int y = 0; y < size.height(); ++y) {
+      EXPECT_NE(image.pixelColor(size.width() / 2, y), QColor(Qt::white))
+          << size.width() << "x" << size.height() << ", row " << y;
+    }
+  }
+}
+
 struct EllipseCase {
   QPoint point;
   bool inside;

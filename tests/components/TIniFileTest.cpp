@@ -1,6 +1,7 @@
 #include "components/TIniFile.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,47 @@ TEST_F(IniFile, CreatesAMissingFileAndReadsItBack) {
   ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 1));
   EXPECT_EQ(Get(Path()), "[Options]\r\nLast BirthDate=-2\r\nLang=1\r\n");
   EXPECT_EQ(ini.ReadInteger("options", "LAST BIRTHDATE", 0), -2);
+}
+
+// Several keys in one replacement end as the same bytes as the keys written one at a time.
+TEST_F(IniFile, KeysWrittenTogetherEndAsKeysWrittenInTurn) {
+  for (const QByteArray& before : {QByteArray(), kHandWritten, QByteArray("[Other]\r\nx=1")}) {
+    SCOPED_TRACE(before.toStdString());
+    if (!before.isEmpty()) {
+      Put(Path("together.ini"), before);
+      Put(Path("in turn.ini"), before);
+    }
+    TIniFile inTurn(Path("in turn.ini"));
+    ASSERT_TRUE(inTurn.WriteInteger("Options", "Last BirthDate", 367));
+    ASSERT_TRUE(inTurn.WriteInteger("Options", "lang", 3));
+    ASSERT_TRUE(inTurn.WriteInteger("Options", "Last Use", -1));
+    ASSERT_TRUE(
+        TIniFile(Path("together.ini"))
+            .WriteIntegers("Options", {{"Last BirthDate", 367}, {"lang", 3}, {"Last Use", -1}}));
+    EXPECT_EQ(Get(Path("together.ini")), Get(Path("in turn.ini")));
+  }
+}
+
+// Nothing to change: the file is not replaced, yet a file that could not be written is still
+// reported.
+TEST_F(IniFile, AWriteThatChangesNothingLeavesTheFileAlone) {
+  const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable ? "writable" : "read-only");
+    Put(Path(), kHandWritten);
+    {
+      QFile file(Path());
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    if (!writable) {
+      ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
+    }
+    EXPECT_EQ(TIniFile(Path()).WriteIntegers("Options", {{"Lang", 2}}), writable);
+    EXPECT_EQ(Get(Path()), kHandWritten);
+    EXPECT_EQ(QFileInfo(Path()).lastModified().toUTC(), longAgo);
+    ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
+  }
 }
 
 TEST_F(IniFile, WorksInAFolderWithANonAsciiName) {
