@@ -17,7 +17,7 @@ constexpr int kButtonWidth = 12;
 constexpr int kButtonHeight = 10;
 constexpr int kButtonRightMargin = 2;
 constexpr int kCloseButtonGap = 2;  // between a sizeable window's maximise and close buttons
-constexpr int kDragDistance = 4;  // pixels the pointer moves before a press becomes a drag
+constexpr int kDragDistance = 4;    // pixels the pointer moves before a press becomes a drag
 
 // The close button's cross, two pixels thick, as a tool window draws it.
 // clang-format off
