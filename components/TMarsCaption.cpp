@@ -170,6 +170,10 @@ void TMarsCaption::mouseReleaseEvent(QMouseEvent* event) {
   if (CloseButtonRect().contains(event->position().toPoint())) window()->close();
 }
 
+void TMarsCaption::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !toolWindow_) MaximizeOrRestore();
+}
+
 bool TMarsCaption::eventFilter(QObject* watched, QEvent* event) {
   if (watched == watchedWindow_ &&
       (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowTitleChange)) {

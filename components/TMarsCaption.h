@@ -12,8 +12,8 @@ class TCaptionButton;
 // while the window is active, another while it is not), the window's title in its own colour, and
 // the caption buttons: a small close button as a tool window has, or the minimise, maximise and
 // close buttons of a sizeable window on a bar of normal height. Dragging the bar moves the window
-// through the window system. The text is the top-level window's windowTitle(); changing the title
-// repaints the bar.
+// through the window system; a double click on a sizeable window's bar maximises or restores it.
+// The text is the top-level window's windowTitle(); changing the title repaints the bar.
 class TMarsCaption : public QWidget {
   Q_OBJECT
   Q_PROPERTY(bool toolWindow READ ToolWindow WRITE SetToolWindow)
@@ -44,6 +44,7 @@ class TMarsCaption : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

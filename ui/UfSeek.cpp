@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "components/Dialogs.h"
 #include "components/Fonts.h"
@@ -61,6 +63,20 @@ void TfrmSeek::SetUpControls() {
   for (QLabel* name : {ui_->Label1, ui_->lblPh, ui_->Label2, ui_->Label3, ui_->Label4}) {
     name->adjustSize();
   }
+  // The value labels grow to the right, as far as their widest value needs, so that "-100 %"
+  // is not cut short in our font.
+  const std::pair<QLabel*, int> values[] = {{ui_->lblPrecision, ui_->RPrecision->Max()},
+                                            {ui_->lblPhy, ui_->sbPhy->minimum()},
+                                            {ui_->lblEmo, ui_->sbEmo->minimum()},
+                                            {ui_->lblInt, ui_->sbInt->minimum()},
+                                            {ui_->lbltui, ui_->sbtui->minimum()}};
+  for (const auto& [label, widest] : values) {
+    const int needed = label->fontMetrics().horizontalAdvance(PercentText(widest));
+    label->resize(std::max(label->width(), needed), label->height());
+  }
+  // A window of the old desktop could not be dragged smaller than its title bar with its
+  // buttons; ours would shrink to a speck that nothing brings back.
+  setMinimumSize(kMinimumSize);
 }
 
 void TfrmSeek::ConnectEvents() {

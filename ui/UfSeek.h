@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <memory>
 
 #include "components/TForm.h"
@@ -17,6 +18,9 @@ class TfrmSeek : public TForm {
   Q_OBJECT
 
  public:
+  // The smallest outer size the user can drag the frame to: its title bar and caption buttons.
+  static constexpr QSize kMinimumSize{112, 27};
+
   explicit TfrmSeek(TSeekTarget& target, QWidget* parent = nullptr);
   ~TfrmSeek() override;
 

@@ -10,6 +10,8 @@ void TfrmMain::SetSeekDialog(QWidget* dialog) {
 // Non-modal: the main window stays usable, so the user can seek again and watch the chart move.
 void TfrmMain::mnySeekClick() {
   if (!frmSeek_) return;
+  // Minimised, it would stay out of sight: there may be no task bar that lists it.
+  frmSeek_->setWindowState(frmSeek_->windowState() & ~Qt::WindowMinimized);
   frmSeek_->show();
   frmSeek_->raise();
   frmSeek_->activateWindow();

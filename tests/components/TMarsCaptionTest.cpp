@@ -203,6 +203,20 @@ TEST_F(SizeableCaption, ButtonsMinimiseMaximiseRestoreAndClose) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// The only way back from a maximised window whose buttons something else covers.
+TEST_F(SizeableCaption, ADoubleClickOnTheBarMaximisesAndRestores) {
+  QTest::mouseDClick(caption, Qt::LeftButton, {}, QPoint(50, 9));
+  EXPECT_TRUE(window.isMaximized());
+  QTest::mouseDClick(caption, Qt::LeftButton, {}, QPoint(50, 9));
+  EXPECT_FALSE(window.isMaximized());
+}
+
+TEST_F(Caption, ADoubleClickOnAToolWindowsBarMaximisesNothing) {
+  ShowActive();
+  QTest::mouseDClick(caption, Qt::LeftButton, {}, kBar);
+  EXPECT_FALSE(window.isMaximized());
+}
+
 TEST_F(SizeableCaption, AClickOnTheBarBesideTheButtonsClosesNothing) {
   QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(199, 9));
   QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(181, 9));

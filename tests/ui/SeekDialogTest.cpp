@@ -194,6 +194,17 @@ TEST_F(SeekDialogTest, ValueLabelsStartWithATrailingBlankAndFollowTheirControls)
   }
 }
 
+TEST_F(SeekDialogTest, ValueLabelsShowTheirWidestValueWholeInsideTheGroup) {
+  SetTargets(30, {-100, -100, -100, -100});
+  const QGroupBox* group = SeekControl<QGroupBox>("Seek");
+  for (const char* name : {"lblPrecision", "lblPhy", "lblEmo", "lblInt", "lbltui"}) {
+    const QLabel* label = SeekControl<QLabel>(name);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+        << name << " cuts \"" << label->text().toStdString() << "\" short";
+    EXPECT_LE(label->geometry().right(), group->width() - 1) << name;
+  }
+}
+
 struct Place {
   const char* name;
   const char* parent;
@@ -221,7 +232,14 @@ TEST_F(SeekDialogTest, ControlsSitAtTheirPlacesInAWindowOf264By189) {
   };
   for (const Place& p : places) {
     const QWidget* control = SeekControl<QWidget>(p.name);
-    EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+    if (QString(p.name).startsWith("lbl")) {
+      // A value label may grow to the right, for its widest value.
+      EXPECT_EQ(control->pos(), p.geometry.topLeft()) << p.name;
+      EXPECT_EQ(control->height(), p.geometry.height()) << p.name;
+      EXPECT_GE(control->width(), p.geometry.width()) << p.name;
+    } else {
+      EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+    }
     EXPECT_EQ(control->parentWidget()->objectName(), p.parent) << p.name;
     EXPECT_EQ(control->font().pixelSize(), 11) << p.name;
   }
@@ -329,6 +347,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    QTest::mouseClick(b, Qt::LeftButton);
                                }
                              }}));
+
+// There may be no task bar to bring a minimised dialog back, and no frame left of a tiny one.
+TEST_F(SeekDialogTest, TheMenuBringsBackAMinimisedDialogAndNoneShrinksToASpeck) {
+  window->show();
+  window->mnySeekClick();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(seek.get()));
+  seek->resize(1, 1);
+  EXPECT_GE(seek->width(), TfrmSeek::kMinimumSize.width());
+  EXPECT_GE(seek->height(), TfrmSeek::kMinimumSize.height());
+  seek->showMinimized();
+  ASSERT_TRUE(seek->isMinimized());
+  window->mnySeekClick();
+  EXPECT_FALSE(seek->isMinimized());
+  EXPECT_TRUE(seek->isVisible());
+}
 
 TEST_F(SeekDialogTest, ClosingTheMainWindowEndsTheProgramWhileTheDialogIsShown) {
   QTimer::singleShot(0, [&] {
