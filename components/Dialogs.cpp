@@ -17,8 +17,12 @@ void ShowMessage(const QString& text) {
     CurrentHandler()(text);
     return;
   }
+  QWidget* owner = QApplication::activeWindow();
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  owner);
+  // Modal to the program's windows only: the notification icon's menu, a window of its own,
+  // keeps working, so Quit still ends the program while the box is open.
+  if (owner) box.setWindowModality(Qt::WindowModal);
   box.exec();
 }
 
