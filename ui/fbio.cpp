@@ -170,6 +170,8 @@ void TfrmMain::DrawChart() {
 }
 
 void TfrmMain::ApplySize(const WindowSize& size) {
+  // A hidden date field would keep the keyboard and take typed dates unseen.
+  if (!size.barsShown && ui_->pDate->isAncestorOf(focusWidget())) setFocus();
   ui_->pDate->setVisible(size.barsShown);
   ui_->PLegende->setVisible(size.barsShown);
   state_.CurveWidth = size.curveWidth;

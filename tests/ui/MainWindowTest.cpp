@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -146,6 +147,26 @@ TEST_F(MainWindowTest, TheSizeMenuSwitchesSizes) {
   EXPECT_EQ(window->size(), QSize(537, 339));
   Control<QAction>("mnyLittle")->trigger();
   EXPECT_EQ(window->size(), QSize(205, 160));
+}
+
+// Keys typed in the Little size must not reach a date field hidden with the date bar.
+TEST_F(MainWindowTest, TheLittleSizeTakesTheFocusFromTheHiddenDateFields) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  for (TDateTimePicker* field : {LookFor(), BirthDate()}) {
+    field->setFocus();
+    const TDateTime before = field->Date();
+    window->mnyLittleClick();
+    QWidget* typedInto = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    QTest::keyClick(typedInto, Qt::Key_Up);
+    QTest::keyClicks(typedInto, "1999");
+    EXPECT_EQ(field->Date(), before) << field->objectName().toStdString();
+    EXPECT_FALSE(field->hasFocus());
+    window->mnyNormalClick();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(LookFor()->hasFocus() || BirthDate()->hasFocus()) << "Tab reaches the fields again";
+  }
 }
 
 }  // namespace
