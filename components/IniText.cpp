@@ -54,7 +54,7 @@ bool IsComment(QByteArrayView content) {
   return !t.empty() && t.front() == ';';
 }
 
-// The name of a section line; nothing for other lines.
+// The name of a section line; nothing for other lines, comments among them.
 std::optional<QByteArrayView> SectionName(QByteArrayView content) {
   const QByteArrayView t = Trimmed(content);
   if (t.empty() || t.front() != '[') return std::nullopt;
@@ -79,13 +79,10 @@ struct SectionLines {
 std::optional<SectionLines> FindSection(const QByteArray& text, const std::vector<Line>& lines,
                                         QByteArrayView section) {
   for (size_t i = 0; i < lines.size(); ++i) {
-    const Line& line = lines[i];
-    if (IsComment(Content(text, line))) continue;
-    const auto name = SectionName(Content(text, line));
+    const auto name = SectionName(Content(text, lines[i]));
     if (!name || !SameName(*name, Trimmed(section))) continue;
     size_t end = i + 1;
-    while (end < lines.size() &&
-           (IsComment(Content(text, lines[end])) || !SectionName(Content(text, lines[end]))))
+    while (end < lines.size() && !SectionName(Content(text, lines[end])))
       ++end;
     return SectionLines{i, end};
   }
