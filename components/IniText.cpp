@@ -98,6 +98,16 @@ std::optional<size_t> FindKey(const QByteArray& text, const std::vector<Line>& l
   return std::nullopt;
 }
 
+std::optional<Line> FindKeyLine(const QByteArray& text, QByteArrayView section,
+                                QByteArrayView key) {
+  const std::vector<Line> lines = SplitLines(text);
+  const auto found = FindSection(text, lines, section);
+  if (!found) return std::nullopt;
+  const auto index = FindKey(text, lines, *found, key);
+  if (!index) return std::nullopt;
+  return lines[*index];
+}
+
 QByteArray KeyLine(QByteArrayView key, QByteArrayView value) {
   return Trimmed(key).toByteArray() + '=' + value.toByteArray() + "\r\n";
 }
@@ -151,23 +161,18 @@ bool IniHasSection(const QByteArray& text, QByteArrayView section) {
 
 std::optional<LineRange> IniKeyLine(const QByteArray& text, QByteArrayView section,
                                     QByteArrayView key) {
-  const std::vector<Line> lines = SplitLines(text);
-  const auto found = FindSection(text, lines, section);
-  if (!found) return std::nullopt;
-  const auto index = FindKey(text, lines, *found, key);
-  if (!index) return std::nullopt;
+  const auto line = FindKeyLine(text, section, key);
+  if (!line) return std::nullopt;
   // A byte order mark before the first line is not the line's own: it stays where it is.
-  return LineRange{lines[*index].start, lines[*index].end};
+  return LineRange{line->start, line->end};
 }
 
 std::optional<QByteArray> IniReadValue(const QByteArray& text, QByteArrayView section,
                                        QByteArrayView key) {
-  const auto range = IniKeyLine(text, section, key);
-  if (!range) return std::nullopt;
-  QByteArrayView line = QByteArrayView(text).sliced(range->first, range->second - range->first);
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-    line.chop(1);
-  QByteArrayView value = Trimmed(line.sliced(line.indexOf('=') + 1));
+  const auto line = FindKeyLine(text, section, key);
+  if (!line) return std::nullopt;
+  const QByteArrayView content = Content(text, *line);
+  QByteArrayView value = Trimmed(content.sliced(content.indexOf('=') + 1));
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.sliced(1, value.size() - 2);
