@@ -18,7 +18,6 @@ namespace {
 constexpr int kFrame = 2;
 constexpr int kButtonWidth = 10;  // the slim drop-down button of the desktop of old
 constexpr int kTextPadding = 1;
-constexpr int kWheelNotch = 120;
 
 // The whole day a value shows as, pulled into the field's range so a far date shows the nearest
 // end; nothing for NaN, which has no nearest end.
@@ -230,9 +229,7 @@ void TDateTimePicker::mouseDoubleClickEvent(QMouseEvent* event) {
 // The wheel steps the selected section of the field being typed in, not of one merely passed over.
 void TDateTimePicker::wheelEvent(QWheelEvent* event) {
   if (!hasFocus()) return event->ignore();
-  wheelAngle_ += event->angleDelta().y();
-  const int notches = wheelAngle_ / kWheelNotch;
-  wheelAngle_ -= notches * kWheelNotch;
+  const int notches = wheel_.Add(event->angleDelta().y());
   if (notches != 0) Edited(editor_.Step(notches));
 }
 

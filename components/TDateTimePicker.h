@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "components/DateSectionEditor.h"
+#include "components/WheelNotches.h"
 #include "model/TDateTime.h"
 
 class CalendarDropDown;
@@ -63,5 +64,5 @@ class TDateTimePicker : public QWidget {
   DateSectionEditor editor_;
   TDateTime value_ = 0;
   CalendarDropDown* calendar_ = nullptr;  // made when first dropped down
-  int wheelAngle_ = 0;
+  WheelNotches wheel_;
 };

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double kHalfArc = TRotaryKnob::kArcDegrees / 2;
-constexpr int kWheelStep = 120;  // eighths of a degree in one notch of an ordinary wheel
 
 double Radians(double degrees) {
   return degrees * std::numbers::pi / 180;
@@ -114,14 +113,10 @@ void TRotaryKnob::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-// A fine-grained wheel sends parts of a notch; they add up to whole steps.
 void TRotaryKnob::wheelEvent(QWheelEvent* event) {
   if (!hasFocus()) {
     event->ignore();
     return;
   }
-  wheelRemainder_ += event->angleDelta().y();
-  const int steps = wheelRemainder_ / kWheelStep;
-  wheelRemainder_ -= steps * kWheelStep;
-  SetPosition(position_ + steps);
+  SetPosition(position_ + wheel_.Add(event->angleDelta().y()));
 }

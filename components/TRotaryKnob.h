@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "components/WheelNotches.h"
+
 // A round knob set with the mouse: while the left button is held, its whole-number position
 // follows the pointer's angle around the knob's centre over a 290-degree arc, Min at the lower
 // left, Max at the lower right. With the focus, Up and Down and the wheel step it by 1.
@@ -47,5 +49,5 @@ class TRotaryKnob : public QWidget {
   int max_ = 30;
   int position_ = 15;
   bool turning_ = false;
-  int wheelRemainder_ = 0;  // eighths of a degree not yet worth a step
+  WheelNotches wheel_;
 };
