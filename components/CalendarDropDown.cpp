@@ -54,7 +54,8 @@ bool CalendarDropDown::eventFilter(QObject* watched, QEvent* event) {
   return QFrame::eventFilter(watched, event);
 }
 
-// A click outside closes the drop-down; a click on the field's own button must not open it again.
+// A click outside closes the drop-down. One on the field is not passed on to the field, so that
+// its button does not open the drop-down again.
 void CalendarDropDown::mousePressEvent(QMouseEvent* event) {
   if (field_->rect().contains(field_->mapFromGlobal(event->globalPosition().toPoint())))
     setAttribute(Qt::WA_NoMouseReplay);

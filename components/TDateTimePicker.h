@@ -11,7 +11,7 @@ class CalendarDropDown;
 
 // A date field holding a full TDateTime, date and time of day. It shows only the date, in the
 // system's short date order and separators with a four-digit year, and drops a calendar down
-// beside its button, with F4 or with Alt+Down. Day, month and year are sections: Left and Right
+// below it with its button, F4 or Alt+Down. Day, month and year are sections: Left and Right
 // move between them, digits and separators fill them as DateSectionEditor describes, Up, Down
 // and the mouse wheel step the selected one. Its range is 1 January 1601 to 31 December 9999.
 //
