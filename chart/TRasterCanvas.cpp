@@ -103,6 +103,11 @@ void TRasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     bottom += (w - 1) / 2;
   }
   const uint32_t pen = ToPixel(Pen.Color);
+  const uint32_t brush = ToPixel(Brush.Color);
+  if (pen == brush) {  // as the viewed-day band is: one area
+    Fill(left, top, right, bottom, pen);
+    return;
+  }
   // Outline bands first, then the inside, so that no pixel is written twice.
   const int64_t innerTop = std::min(top + w, bottom);
   const int64_t innerBottom = std::max(bottom - w, innerTop);
@@ -113,13 +118,8 @@ void TRasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   // The rows between the bands: outline, inside, outline, each clipped to the buffer once.
   auto clipX = [this](int64_t x) { return std::clamp<int64_t>(x, 0, width_); };
   const int64_t a = clipX(left), b = clipX(innerLeft), c = clipX(innerRight), d = clipX(right);
-  const uint32_t brush = ToPixel(Brush.Color);
   const int64_t firstRow = std::max<int64_t>(innerTop, 0);
   const int64_t endRow = std::min<int64_t>(innerBottom, height_);
-  if (pen == brush) {  // as the viewed-day band is: one run a row
-    Fill(a, firstRow, d, endRow, pen);
-    return;
-  }
   for (int64_t y = firstRow; y < endRow; ++y) {
     uint32_t* row = pixels_.data() + y * width_;
     FillRun(row + a, b - a, pen);

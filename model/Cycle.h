@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "model/Color.h"
@@ -31,5 +32,13 @@ inline constexpr CycleInfo CycleTable(TCycle cycle) {
   }
   return {};
 }
+
+// The longest of the four periods: tables that hold one period of any cycle are this long.
+inline constexpr int kLongestPeriodDays = [] {
+  int longest = 0;
+  for (TCycle cycle : kCycles)
+    longest = std::max(longest, CycleTable(cycle).PeriodDays);
+  return longest;
+}();
 
 inline constexpr CycleInfo kAverageInfo{"Average", 0, clYellow, 5};

@@ -49,8 +49,7 @@ class DaySineTable {
   }
 
  private:
-  static constexpr int kLongestPeriod = 38;
-  std::array<std::array<double, kLongestPeriod>, kCycles.size()> sines_{};
+  std::array<std::array<double, kLongestPeriodDays>, kCycles.size()> sines_{};
 };
 
 }  // namespace

@@ -113,7 +113,7 @@ class CycleRun {
   }
 
  private:
-  static constexpr int kLongest = 2 * 38;
+  static constexpr int kLongest = 2 * kLongestPeriodDays;
   int length_;
   std::array<Verdict, kLongest> verdicts_{};  // kOut past a run shorter than the table
   std::array<uint64_t, (kLongest + 64 + 63) / 64> mayMatch_{};

@@ -88,10 +88,10 @@ OndulorWindows StartOndulor(QApplication& app) {
   windows.frmMain = std::make_unique<TfrmMain>();
   TfrmMain& main = *windows.frmMain;
   // Both dialogs belong to the main window, so that the About box, modal to it, holds them both.
-  windows.frmAbout = std::make_unique<TfrmAbout>(&main, DefaultLogoPath());
-  main.SetAboutDialog(windows.frmAbout.get());
-  windows.frmSeek = std::make_unique<TfrmSeek>(main, &main);
-  main.SetSeekDialog(windows.frmSeek.get());
+  windows.frmAbout = new TfrmAbout(&main, DefaultLogoPath());
+  main.SetAboutDialog(windows.frmAbout);
+  windows.frmSeek = new TfrmSeek(main, &main);
+  main.SetSeekDialog(windows.frmSeek);
   // Centred on the whole screen, task bars and panels included.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     main.move(screen->geometry().center() - main.rect().center());

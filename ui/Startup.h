@@ -7,11 +7,12 @@
 #include "ui/UfSeek.h"
 #include "ui/fbio.h"
 
-// Everything the program creates at start, in the order it creates it.
+// Everything the program creates at start, in the order it creates it. The dialogs are the main
+// window's children and go with it.
 struct OndulorWindows {
   std::unique_ptr<TfrmMain> frmMain;
-  std::unique_ptr<TfrmAbout> frmAbout;
-  std::unique_ptr<TfrmSeek> frmSeek;  // hidden until File > Seek
+  TfrmAbout* frmAbout = nullptr;
+  TfrmSeek* frmSeek = nullptr;  // hidden until File > Seek
 };
 
 // Sets up the application object for Ondulor and creates its windows; the main window is shown

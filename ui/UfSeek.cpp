@@ -12,13 +12,10 @@
 #include "model/SeekDay.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SeekTarget.h"
+#include "ui/ToQColor.h"
 #include "ui_UfSeek.h"
 
 namespace {
-
-QColor ToQColor(TColor c) {
-  return QColor(c.Red, c.Green, c.Blue);
-}
 
 QString PercentText(int position) {
   return QString::number(position) + " %";

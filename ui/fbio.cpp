@@ -14,6 +14,7 @@
 #include "components/TVersionInfoResource.h"
 #include "model/Cycle.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ToQColor.h"
 #include "ui_fbio.h"
 
 namespace {
@@ -25,10 +26,6 @@ constexpr int kDayZone = 70;    // and this near, a day
 constexpr int kWeekStep = 6;
 constexpr int kDayStep = 1;
 constexpr int kLevelLimit = 100;  // percent
-
-QColor ToQColor(TColor c) {
-  return QColor(c.Red, c.Green, c.Blue);
-}
 
 }  // namespace
 
