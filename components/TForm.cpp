@@ -1,8 +1,10 @@
 #include "components/TForm.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 #include "components/TMarsCaption.h"
@@ -36,6 +38,11 @@ void TForm::SetClientArea(QWidget* clientArea) {
 void TForm::SetOuterHeight(int height) {
   resize(width(), height);
   Realign();
+}
+
+void TForm::CenterOnScreen() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
 }
 
 void TForm::SetOuterWidth(int width) {

@@ -34,6 +34,9 @@ class TForm : public QWidget {
   void SetOuterHeight(int height);
   void SetOuterWidth(int width);
 
+  // Centres the window on the whole primary screen, task bars and panels included.
+  void CenterOnScreen();
+
   // Aligns a control of the client area and lays the client area out again. Showing or hiding an
   // aligned control lays it out again too.
   void SetAlign(QWidget* control, TAlign align);

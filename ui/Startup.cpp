@@ -1,7 +1,6 @@
 #include "ui/Startup.h"
 
 #include <QByteArrayList>
-#include <QScreen>
 #include <cstdio>
 
 #include "components/Fonts.h"
@@ -92,10 +91,7 @@ OndulorWindows StartOndulor(QApplication& app) {
   main.SetAboutDialog(windows.frmAbout);
   windows.frmSeek = new TfrmSeek(main, &main);
   main.SetSeekDialog(windows.frmSeek);
-  // Centred on the whole screen, task bars and panels included.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    main.move(screen->geometry().center() - main.rect().center());
-  }
+  main.CenterOnScreen();
   main.show();
   main.activateWindow();
   return windows;

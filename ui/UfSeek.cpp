@@ -1,7 +1,5 @@
 #include "ui/UfSeek.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -91,9 +89,7 @@ void TfrmSeek::ConnectEvents() {
 void TfrmSeek::showEvent(QShowEvent* event) {
   if (!shownBefore_) {
     shownBefore_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      move(screen->geometry().center() - rect().center());
-    }
+    CenterOnScreen();
   }
   TForm::showEvent(event);
 }
