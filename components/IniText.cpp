@@ -1,6 +1,6 @@
 #include "components/IniText.h"
 
-#include <vector>
+#include <optional>
 
 namespace {
 
@@ -16,6 +16,10 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
 QByteArrayView Trimmed(QByteArrayView text) {
   qsizetype first = 0, last = text.size();
   while (first < last && IsBlank(text[first]))
@@ -29,83 +33,107 @@ bool SameName(QByteArrayView a, QByteArrayView b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-std::vector<Line> SplitLines(const QByteArray& text) {
-  std::vector<Line> lines;
-  qsizetype start = text.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  while (start < text.size()) {
-    qsizetype contentEnd = start;
-    while (contentEnd < text.size() && text[contentEnd] != '\r' && text[contentEnd] != '\n')
-      ++contentEnd;
-    qsizetype end = contentEnd;
-    if (end < text.size() && text[end] == '\r') ++end;
-    if (end < text.size() && text[end] == '\n') ++end;
-    lines.push_back({start, contentEnd, end});
-    start = end;
-  }
-  return lines;
+// Where the first line begins: after a byte order mark, which belongs to no line.
+qsizetype FirstLineStart(const QByteArray& text) {
+  return text.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
+// The line that holds the byte at `at`. The text is searched for the one character a line of
+// interest must hold, and only such lines are looked at whole, so that the time stays in
+// proportion to the file's bytes however its lines fall.
+Line LineAround(const QByteArray& text, qsizetype at) {
+  const qsizetype first = FirstLineStart(text);
+  qsizetype start = at;
+  while (start > first && !IsLineEnd(text[start - 1]))
+    --start;
+  qsizetype contentEnd = at;
+  while (contentEnd < text.size() && !IsLineEnd(text[contentEnd]))
+    ++contentEnd;
+  qsizetype end = contentEnd;
+  if (end < text.size() && text[end] == '\r') ++end;
+  if (end < text.size() && text[end] == '\n') ++end;
+  return {start, contentEnd, end};
 }
 
 QByteArrayView Content(const QByteArray& text, const Line& line) {
   return QByteArrayView(text).sliced(line.start, line.contentEnd - line.start);
 }
 
-bool IsComment(QByteArrayView content) {
-  const QByteArrayView t = Trimmed(content);
-  return !t.empty() && t.front() == ';';
+// Whether only blanks stand between the line's start and `at`.
+bool FirstOnLine(const QByteArray& text, const Line& line, qsizetype at) {
+  for (qsizetype i = line.start; i < at; ++i)
+    if (!IsBlank(text[i])) return false;
+  return true;
 }
 
-// The name of a section line; nothing for other lines, comments among them.
-std::optional<QByteArrayView> SectionName(QByteArrayView content) {
-  const QByteArrayView t = Trimmed(content);
-  if (t.empty() || t.front() != '[') return std::nullopt;
-  const QByteArrayView inside = t.sliced(1);
-  const qsizetype close = inside.indexOf(']');
-  return Trimmed(close < 0 ? inside : inside.first(close));
-}
-
-// The name of a key line; nothing for comments, section lines and lines without "=".
-std::optional<QByteArrayView> KeyName(QByteArrayView content) {
-  if (IsComment(content) || SectionName(content)) return std::nullopt;
-  const qsizetype equals = content.indexOf('=');
-  if (equals < 0) return std::nullopt;
-  return Trimmed(content.first(equals));
-}
-
-struct SectionLines {
-  size_t header;  // index of the section line
-  size_t end;     // index of the next section line, or the number of lines
-};
-
-std::optional<SectionLines> FindSection(const QByteArray& text, const std::vector<Line>& lines,
-                                        QByteArrayView section) {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const auto name = SectionName(Content(text, lines[i]));
-    if (!name || !SameName(*name, Trimmed(section))) continue;
-    size_t end = i + 1;
-    while (end < lines.size() && !SectionName(Content(text, lines[end])))
-      ++end;
-    return SectionLines{i, end};
+// The next line at or after `from` and before `to` whose first non-blank character is `mark`.
+std::optional<Line> NextLineStartingWith(const QByteArray& text, char mark, qsizetype from,
+                                         qsizetype to) {
+  while (from < to) {
+    const qsizetype at = text.indexOf(mark, from);
+    if (at < 0 || at >= to) return std::nullopt;
+    const Line line = LineAround(text, at);
+    if (FirstOnLine(text, line, at)) return line;
+    from = line.end;
   }
   return std::nullopt;
 }
 
-std::optional<size_t> FindKey(const QByteArray& text, const std::vector<Line>& lines,
-                              const SectionLines& section, QByteArrayView key) {
-  for (size_t i = section.header + 1; i < section.end; ++i) {
-    const auto name = KeyName(Content(text, lines[i]));
-    if (name && SameName(*name, Trimmed(key))) return i;
+// The name of a section line: its first non-blank character is "[".
+QByteArrayView SectionName(QByteArrayView content) {
+  const QByteArrayView inside = Trimmed(content).sliced(1);
+  const qsizetype close = inside.indexOf(']');
+  return Trimmed(close < 0 ? inside : inside.first(close));
+}
+
+struct SectionLines {
+  Line header;
+  qsizetype end;  // where the next section line begins, or the end of the text
+};
+
+std::optional<SectionLines> FindSection(const QByteArray& text, QByteArrayView section) {
+  qsizetype from = FirstLineStart(text);
+  while (const auto header = NextLineStartingWith(text, '[', from, text.size())) {
+    from = header->end;
+    if (!SameName(SectionName(Content(text, *header)), Trimmed(section))) continue;
+    const auto next = NextLineStartingWith(text, '[', header->end, text.size());
+    return SectionLines{*header, next ? next->start : text.size()};
+  }
+  return std::nullopt;
+}
+
+// The first line of the section whose name before its first "=" is the key; comments, whose
+// first non-blank character is ";", are no keys.
+std::optional<Line> FindKey(const QByteArray& text, const SectionLines& section,
+                            QByteArrayView key) {
+  qsizetype from = section.header.end;
+  while (from < section.end) {
+    const qsizetype equals = text.indexOf('=', from);
+    if (equals < 0 || equals >= section.end) return std::nullopt;
+    const Line line = LineAround(text, equals);
+    from = line.end;
+    const QByteArrayView name =
+        Trimmed(QByteArrayView(text).sliced(line.start, equals - line.start));
+    if (name.startsWith(';')) continue;
+    if (SameName(name, Trimmed(key))) return line;
   }
   return std::nullopt;
 }
 
 std::optional<Line> FindKeyLine(const QByteArray& text, QByteArrayView section,
                                 QByteArrayView key) {
-  const std::vector<Line> lines = SplitLines(text);
-  const auto found = FindSection(text, lines, section);
+  const auto found = FindSection(text, section);
   if (!found) return std::nullopt;
-  const auto index = FindKey(text, lines, *found, key);
-  if (!index) return std::nullopt;
-  return lines[*index];
+  return FindKey(text, *found, key);
+}
+
+// The last line of the section with more than blanks on it: the header when there is none.
+Line LastFilledLine(const QByteArray& text, const SectionLines& section) {
+  for (qsizetype at = section.end; at > section.header.end; --at) {
+    const char c = text[at - 1];
+    if (!IsBlank(c) && !IsLineEnd(c)) return LineAround(text, at - 1);
+  }
+  return section.header;
 }
 
 QByteArray KeyLine(QByteArrayView key, QByteArrayView value) {
@@ -156,7 +184,7 @@ std::optional<int32_t> ParseDecimal(QByteArrayView text) {
 }  // namespace
 
 bool IniHasSection(const QByteArray& text, QByteArrayView section) {
-  return FindSection(text, SplitLines(text), section).has_value();
+  return FindSection(text, section).has_value();
 }
 
 std::optional<LineRange> IniKeyLine(const QByteArray& text, QByteArrayView section,
@@ -179,27 +207,19 @@ std::optional<QByteArray> IniReadValue(const QByteArray& text, QByteArrayView se
   return value.toByteArray();
 }
 
-QByteArray IniWriteValue(const QByteArray& text, QByteArrayView section, QByteArrayView key,
+QByteArray IniWriteValue(QByteArray text, QByteArrayView section, QByteArrayView key,
                          QByteArrayView value) {
-  const std::vector<Line> lines = SplitLines(text);
   const QByteArray keyLine = KeyLine(key, value);
-  const auto found = FindSection(text, lines, section);
-  QByteArray result = text;
+  const auto found = FindSection(text, section);
   if (!found) {
-    if (!result.isEmpty() && !result.endsWith('\r') && !result.endsWith('\n')) result += "\r\n";
-    return result + '[' + Trimmed(section).toByteArray() + "]\r\n" + keyLine;
+    if (!text.isEmpty() && !IsLineEnd(text.back())) text += "\r\n";
+    return text + '[' + Trimmed(section).toByteArray() + "]\r\n" + keyLine;
   }
-  if (const auto index = FindKey(text, lines, *found, key)) {
-    const Line& line = lines[*index];
-    return result.replace(line.start, line.end - line.start, keyLine);
-  }
-  size_t last = found->header;
-  for (size_t i = found->header + 1; i < found->end; ++i) {
-    if (!Trimmed(Content(text, lines[i])).empty()) last = i;
-  }
-  const Line& after = lines[last];
+  if (const auto line = FindKey(text, *found, key))
+    return text.replace(line->start, line->end - line->start, keyLine);
+  const Line after = LastFilledLine(text, *found);
   const QByteArray lineEnd = after.end == after.contentEnd ? QByteArray("\r\n") : QByteArray();
-  return result.insert(after.end, lineEnd + keyLine);
+  return text.insert(after.end, lineEnd + keyLine);
 }
 
 std::optional<int32_t> IniParseInteger(QByteArrayView value) {

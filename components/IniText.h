@@ -26,7 +26,7 @@ std::optional<QByteArray> IniReadValue(const QByteArray& text, QByteArrayView se
 // The text with the key set: its line rewritten in place, or a new line after the last
 // non-blank line of the section, or the section added at the end. Our lines end in CR LF;
 // every other byte stays as it was.
-QByteArray IniWriteValue(const QByteArray& text, QByteArrayView section, QByteArrayView key,
+QByteArray IniWriteValue(QByteArray text, QByteArrayView section, QByteArrayView key,
                          QByteArrayView value);
 
 // A value as a 32-bit integer: "0x" and hexadecimal digits (when longer than two characters),

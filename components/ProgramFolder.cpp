@@ -1,21 +1,41 @@
 #include "components/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#include <climits>
+#endif
 
 namespace {
 
-std::function<QString()>& FolderFunction() {
-  static std::function<QString()> folder;
+std::function<QByteArray()>& FolderFunction() {
+  static std::function<QByteArray()> folder;
   return folder;
+}
+
+// Qt hands the program's path over as text, which loses bytes that are not valid UTF-8; the
+// kernel's link to the program file keeps them.
+QByteArray OwnFolder() {
+#ifdef Q_OS_LINUX
+  char path[PATH_MAX];
+  const ssize_t size = ::readlink("/proc/self/exe", path, sizeof path);
+  if (size > 0 && size < ssize_t(sizeof path)) {
+    const QByteArray file(path, size);
+    return file.first(file.lastIndexOf('/') + 1);
+  }
+#endif
+  return QFile::encodeName(QCoreApplication::applicationDirPath()) + '/';
 }
 
 }  // namespace
 
-QString ProgramFolder() {
+QByteArray ProgramFolder() {
   if (FolderFunction()) return FolderFunction()();
-  return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  return OwnFolder();
 }
 
-void SetProgramFolder(std::function<QString()> folder) {
+void SetProgramFolder(std::function<QByteArray()> folder) {
   FolderFunction() = std::move(folder);
 }

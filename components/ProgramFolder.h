@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <functional>
 
-// The folder that holds the program file, with a trailing separator.
-QString ProgramFolder();
+// The folder that holds the program file, with a trailing separator, in the file system's own
+// bytes: a folder whose name is not valid text in the system's encoding is still this folder.
+QByteArray ProgramFolder();
 
 // Lets tests put another folder in its place; an empty function restores the program's own.
-void SetProgramFolder(std::function<QString()> folder);
+void SetProgramFolder(std::function<QByteArray()> folder);

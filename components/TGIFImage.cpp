@@ -1,17 +1,16 @@
 #include "components/TGIFImage.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QMovie>
+
+#include "components/RegularFile.h"
 
 namespace {
 
 // Judged by its content, so that a picture of another kind under a GIF's name stays out; read
 // here rather than by asking every image reader the system has, which start-up would pay for.
-bool HasGifSignature(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray signature = file.read(6);
-  return signature == "GIF87a" || signature == "GIF89a";
+bool HasGifSignature(const QByteArray& bytes) {
+  return bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a");
 }
 
 }  // namespace
@@ -20,12 +19,17 @@ TGIFImage::TGIFImage(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-bool TGIFImage::LoadFromFile(const QString& fileName) {
+bool TGIFImage::LoadFromFile(const QByteArray& fileName) {
   clear();
   delete movie_;
   movie_ = nullptr;
-  if (!HasGifSignature(fileName)) return false;
-  auto* movie = new QMovie(fileName, "gif", this);
+  const FileContents file = ReadRegularFile(fileName);
+  if (file.state != FileContents::State::Read || !HasGifSignature(file.bytes)) return false;
+  auto* movie = new QMovie(this);
+  auto* buffer = new QBuffer(movie);
+  buffer->setData(file.bytes);
+  movie->setFormat("gif");
+  movie->setDevice(buffer);
   // A GIF header with no picture after it decodes to nothing.
   if (!movie->isValid() || !movie->jumpToFrame(0) || movie->currentImage().isNull()) {
     delete movie;

@@ -12,8 +12,10 @@ class TGIFImage : public QLabel {
  public:
   explicit TGIFImage(QWidget* parent = nullptr);
 
-  // Loads and starts the picture; false, and an empty area, when there is none to play.
-  bool LoadFromFile(const QString& fileName);
+  // Loads and starts the picture, from a path in the file system's own bytes; false, and an
+  // empty area, when there is none to play. Only a regular file is read, so that a FIFO or a
+  // device of that name cannot hold the program up.
+  bool LoadFromFile(const QByteArray& fileName);
 
   QMovie* Movie() const { return movie_; }
 

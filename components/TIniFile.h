@@ -1,20 +1,23 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 
 // An initialisation file, read and written key by key with the rules of IniText.h. Nothing is
-// held between calls: every read and every write takes the file as it is on disk then.
+// held between calls: every read and every write takes the file as it is on disk then. The
+// path is the file system's own bytes.
 //
-// A file that exists but cannot be read (no permission, an I/O error, a folder of that name)
-// reads as having no keys, and every write to it fails, so that it is never rebuilt from
-// nothing. Writes replace the file whole through a temporary file in its folder; a symbolic
-// link is written through and the file keeps its permissions.
+// A file that exists but cannot be read (no permission, an I/O error, a folder, a FIFO or a
+// device of that name) reads as having no keys, and every write to it fails, so that it is
+// never rebuilt from nothing. A file that begins with a UTF-16 byte order mark is read and
+// written in UTF-16 (IniEncoding.h). Writes go through WriteWholeFile: all or nothing, the
+// file's owner, group, mode and attributes kept.
 class TIniFile {
  public:
-  explicit TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
+  explicit TIniFile(QByteArray fileName) : fileName_(std::move(fileName)) {}
 
   int32_t ReadInteger(const QString& section, const QString& key, int32_t defaultValue) const;
 
@@ -29,5 +32,5 @@ class TIniFile {
                      std::initializer_list<std::pair<QString, int32_t>> values);
 
  private:
-  QString fileName_;
+  QByteArray fileName_;
 };

@@ -1,15 +1,25 @@
-// Reads, parses and rewrites the settings' three keys in whatever bytes the fuzzer gives, and
-// stops at the first line the program does not own that comes out changed, or at a key that
-// does not read back as written.
+// Reads, parses and rewrites the settings' three keys in whatever bytes the fuzzer gives, as
+// 8-bit text or as UTF-16 of either byte order, and stops at the first line the program does not
+// own that comes out changed, at a key that does not read back as written, or at a file that a
+// write made to fail at any one system call does not leave exactly as it was.
+#include <dirent.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QByteArray>
+#include <QFile>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "components/FileCalls.h"
+#include "components/IniEncoding.h"
 #include "components/IniText.h"
+#include "components/TIniFile.h"
 
 namespace {
 
@@ -32,14 +42,13 @@ QByteArray WithoutKeyLines(QByteArray text) {
   return text;
 }
 
-}  // namespace
+QByteArray WriteKeys(QByteArray text, const std::array<int32_t, 3>& values) {
+  for (size_t i = 0; i < kKeys.size(); ++i)
+    text = IniWriteValue(std::move(text), kSection, kKeys[i], QByteArray::number(values[i]));
+  return text;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::array<int32_t, 3> values{};
-  const size_t head = std::min(size, sizeof values);
-  std::memcpy(values.data(), data, head);
-  const QByteArray before(reinterpret_cast<const char*>(data + head), qsizetype(size - head));
-
+void CheckRewrite(const QByteArray& before, const std::array<int32_t, 3>& values) {
   // A number written by the program reads back; any text parses or gives nothing.
   Check(IniParseInteger(QByteArray::number(values[0])) == values[0]);
   (void)IniParseInteger(before);
@@ -47,9 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto value = IniReadValue(before, kSection, key)) (void)IniParseInteger(*value);
   }
 
-  QByteArray after = before;
-  for (size_t i = 0; i < kKeys.size(); ++i)
-    after = IniWriteValue(after, kSection, kKeys[i], QByteArray::number(values[i]));
+  const QByteArray after = WriteKeys(before, values);
   for (size_t i = 0; i < kKeys.size(); ++i) {
     const auto value = IniReadValue(after, kSection, kKeys[i]);
     Check(value && IniParseInteger(*value) == values[i]);
@@ -64,5 +71,103 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Only a missing line end may be added, after the last line.
   const QByteArray original = WithoutKeyLines(before);
   Check(kept == original || kept == original + "\r\n");
+}
+
+// The system's calls, but the one numbered `failing` fails as a full or failing disk would.
+class FailAtCall : public FileCalls {
+ public:
+  explicit FailAtCall(int failing) : failing_(failing) {}
+  ssize_t Write(int fd, const void* data, size_t size) override {
+    return Fails() ? -1 : FileCalls::Write(fd, data, size);
+  }
+  ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) override {
+    return Fails() ? -1 : FileCalls::WriteAt(fd, data, size, offset);
+  }
+  int Allocate(int fd, off_t size) override {
+    return Fails() ? ENOSPC : FileCalls::Allocate(fd, size);
+  }
+  int Truncate(int fd, off_t size) override { return Fails() ? -1 : FileCalls::Truncate(fd, size); }
+  int Sync(int fd) override { return Fails() ? -1 : FileCalls::Sync(fd); }
+  int Close(int fd) override {
+    if (!Fails()) return FileCalls::Close(fd);
+    FileCalls::Close(fd);
+    return -1;
+  }
+  int Rename(const char* from, const char* to) override {
+    return Fails() ? -1 : FileCalls::Rename(from, to);
+  }
+  int SyncFolder(int fd) override { return Fails() ? -1 : FileCalls::SyncFolder(fd); }
+
+ private:
+  bool Fails() {
+    if (calls_++ != failing_) return false;
+    errno = failing_ % 2 ? EIO : ENOSPC;
+    return true;
+  }
+  int failing_;
+  int calls_ = 0;
+};
+
+// A folder of its own, on a memory file system where there is one, removed at the end.
+const QByteArray& Folder() {
+  static const QByteArray folder = [] {
+    QByteArray name =
+        QFile::exists("/dev/shm") ? "/dev/shm/ini_fuzz.XXXXXX" : "/tmp/ini_fuzz.XXXXXX";
+    Check(::mkdtemp(name.data()) != nullptr);
+    std::atexit([] {
+      QFile::remove(QFile::decodeName(Folder() + "ondulor.ini"));
+      ::rmdir(Folder().constData());
+    });
+    return name + '/';
+  }();
+  return folder;
+}
+
+int FilesIn(const QByteArray& folder) {
+  int count = 0;
+  DIR* dir = ::opendir(folder.constData());
+  while (const dirent* entry = dir ? ::readdir(dir) : nullptr)
+    count += entry->d_name[0] != '.';
+  if (dir) ::closedir(dir);
+  return count;
+}
+
+// The file on disk ends either untouched or whole, in its own encoding, with nothing beside it.
+void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values, int failing) {
+  const QByteArray path = Folder() + "ondulor.ini";
+  QFile out(QFile::decodeName(path));
+  Check(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file) == file.size());
+  out.close();
+  IniFileText expected = DecodeIniFile(file);
+  expected.text = WriteKeys(expected.text, values);
+
+  FailAtCall calls(failing);
+  SetFileCalls(&calls);
+  const bool written = TIniFile(path).WriteIntegers(
+      "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
+  SetFileCalls(nullptr);
+  QFile in(QFile::decodeName(path));
+  Check(in.open(QIODevice::ReadOnly));
+  Check(in.readAll() == (written ? EncodeIniFile(expected) : file));
+  Check(FilesIn(Folder()) == 1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::array<int32_t, 3> values{};
+  const size_t head = std::min(size, sizeof values);
+  std::memcpy(values.data(), data, head);
+  // After the values, one byte: the encoding in its low two bits, the call to fail above them.
+  const uint8_t mode = size > head ? data[head] : 0;
+  const size_t textStart = std::min(size, head + 1);
+  QByteArray file(reinterpret_cast<const char*>(data + textStart), qsizetype(size - textStart));
+  if ((mode & 3) == 1) file.prepend("\xFF\xFE");
+  if ((mode & 3) == 2) file.prepend("\xFE\xFF");
+
+  const IniFileText decoded = DecodeIniFile(file);
+  Check(EncodeIniFile(decoded) == file);
+  CheckRewrite(decoded.text, values);
+  if ((mode & 3) != 3) CheckFileWrite(file, values, mode >> 2);
   return 0;
 }

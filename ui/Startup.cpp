@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 #include <cstdio>
 
+#include "components/EndingSignals.h"
 #include "components/Fonts.h"
 
 #ifdef Q_OS_LINUX
@@ -15,11 +16,13 @@
 
 namespace {
 
-// Whether the X server that DISPLAY names takes a connection, authorisation included: Qt
-// aborts the program on one that does not.
+// Whether the X server that DISPLAY names takes a connection, authorisation included, and has
+// the screen that DISPLAY asks for, the one Qt will use: Qt aborts the program otherwise.
 bool XDisplayAnswers() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool answers = xcb_connection_has_error(connection) == 0;
+  int screen = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+  const bool answers = xcb_connection_has_error(connection) == 0 && screen >= 0 &&
+                       screen < xcb_setup_roots_length(xcb_get_setup(connection));
   xcb_disconnect(connection);
   return answers;
 }
@@ -49,7 +52,14 @@ bool WaylandDisplayAnswers() {
 
 bool ChooseWindowPlatform() {
 #ifdef Q_OS_LINUX
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+  const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+  // A user who chose X11 alone gets the same check: Qt would abort on a display that fails.
+  if (chosen == "xcb" && !XDisplayAnswers()) {
+    std::fprintf(stderr, "Ondulor needs a desktop: no display answers at DISPLAY=%s.\n",
+                 qgetenv("DISPLAY").constData());
+    return false;
+  }
+  if (!chosen.isEmpty()) return true;
   const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
   const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   // Without a display that answers, the window system's library would abort the program.
@@ -91,6 +101,8 @@ OndulorWindows StartOndulor(QApplication& app) {
   main.SetAboutDialog(windows.frmAbout);
   windows.frmSeek = new TfrmSeek(main, &main);
   main.SetSeekDialog(windows.frmSeek);
+  // A logout, a closed terminal or Ctrl+C closes the window as its close button does.
+  new EndingSignals([&main] { main.close(); }, &main);
   main.CenterOnScreen();
   main.show();
   main.activateWindow();

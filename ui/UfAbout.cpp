@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "components/Fonts.h"
+#include "components/ProgramFolder.h"
 #include "ui/WebSite.h"
 #include "ui_UfAbout.h"
 
@@ -26,11 +27,11 @@ QString Credits() {
 
 }  // namespace
 
-QString DefaultLogoPath() {
-  return QApplication::applicationDirPath() + "/logo.gif";
+QByteArray DefaultLogoPath() {
+  return ProgramFolder() + "logo.gif";
 }
 
-TfrmAbout::TfrmAbout(QWidget* parent, const QString& logoPath)
+TfrmAbout::TfrmAbout(QWidget* parent, const QByteArray& logoPath)
     : QDialog(parent), ui_(std::make_unique<Ui::frmAbout>()) {
   // Before the memo exists, so that its text is laid out once, in the font it shows.
   setFont(MsSansSerif8());

@@ -17,7 +17,7 @@ class TfrmAbout : public QDialog {
   static constexpr QSize kClientSize{247, 240};
 
   // Plays the logo from logoPath, read once here; the box is modal to its parent's windows.
-  TfrmAbout(QWidget* parent, const QString& logoPath);
+  TfrmAbout(QWidget* parent, const QByteArray& logoPath);
   ~TfrmAbout() override;
 
   void Button1Click();
@@ -29,5 +29,5 @@ class TfrmAbout : public QDialog {
   std::unique_ptr<Ui::frmAbout> ui_;
 };
 
-// logo.gif in the program file's folder.
-QString DefaultLogoPath();
+// logo.gif in the program file's folder, in the file system's own bytes.
+QByteArray DefaultLogoPath();

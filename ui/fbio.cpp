@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cmath>
 
 #include "chart/ChartRenderer.h"
@@ -106,6 +107,10 @@ void TfrmMain::ConnectEvents() {
   connect(ui_->mnyBig, &QAction::triggered, this, &TfrmMain::mnyBigClick);
   connect(ui_->mnyPrint, &QAction::triggered, this, &TfrmMain::mnyPrintClick);
   connect(ui_->mnySeek, &QAction::triggered, this, &TfrmMain::mnySeekClick);
+#ifndef QT_NO_SESSIONMANAGER
+  // The session manager's "save yourself" before a logout it may end with a kill.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::SaveSettings);
+#endif
 }
 
 void TfrmMain::FormCreate() {

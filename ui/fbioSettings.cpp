@@ -1,8 +1,9 @@
 #include <QDir>
+#include <QFile>
 
 #include "components/Clock.h"
 #include "components/Dialogs.h"
-#include "components/ProgramFolder.h"
+#include "components/SettingsLocation.h"
 #include "components/TIniFile.h"
 #include "components/TMultiLang.h"
 #include "ui/fbio.h"
@@ -15,10 +16,8 @@ const QString kBirthDate = QStringLiteral("Last BirthDate");
 const QString kLastUse = QStringLiteral("Last Use");
 const QString kLanguage = QStringLiteral("Lang");
 
-// Built afresh for every read and write: nothing about the file is kept in between.
-QString SettingsPath() {
-  return ProgramFolder() + QStringLiteral("ondulor.ini");
-}
+// Found afresh for every read and write: nothing about the file is kept in between.
+const QByteArray kFileName = "ondulor.ini";
 
 int32_t DayNumberOf(TDateTime value) {
   return static_cast<int32_t>(WholeDay(value));
@@ -28,7 +27,7 @@ int32_t DayNumberOf(TDateTime value) {
 
 // A day outside the birth date field's range puts the field at the nearest end of it.
 void TfrmMain::LoadSettings() {
-  const TIniFile settings(SettingsPath());
+  const TIniFile settings(SettingsFileToRead(kFileName));
   ui_->TheDate->SetDate(settings.ReadInteger(kSection, kBirthDate, DayNumberOf(Now())));
   Lang->SetActiveLanguage(static_cast<uint8_t>(settings.ReadInteger(kSection, kLanguage, 0)));
 }
@@ -36,12 +35,13 @@ void TfrmMain::LoadSettings() {
 // The three keys go to the disk together, in the order below; a file that cannot be written
 // is reported and left as it was, and the window closes all the same.
 void TfrmMain::SaveSettings() {
-  const QString path = SettingsPath();
+  const QByteArray path = SettingsFileToWrite(kFileName);
   TIniFile settings(path);
   const bool written =
       settings.WriteIntegers(kSection, {{kBirthDate, DayNumberOf(ui_->TheDate->Date())},
                                         {kLastUse, DayNumberOf(Now())},
                                         {kLanguage, Lang->ActiveLanguage()}});
   if (!written)
-    ShowMessage(QStringLiteral("Ne peut écrire dans %1").arg(QDir::toNativeSeparators(path)));
+    ShowMessage(QStringLiteral("Ne peut écrire dans %1")
+                    .arg(QDir::toNativeSeparators(QFile::decodeName(path))));
 }

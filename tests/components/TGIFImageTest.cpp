@@ -1,6 +1,7 @@
 #include "components/TGIFImage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -40,7 +41,7 @@ TEST_P(UnplayableFile, LeavesTheAreaEmpty) {
     file.write(u.content);
   }
   TGIFImage image;
-  EXPECT_FALSE(image.LoadFromFile(path));
+  EXPECT_FALSE(image.LoadFromFile(QFile::encodeName(path)));
   EXPECT_EQ(image.Movie(), nullptr);
   EXPECT_EQ(image.movie(), nullptr);
   EXPECT_TRUE(image.pixmap().isNull());
@@ -66,5 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Files, UnplayableFile,
                                          Unplayable{"PngUnderAGifName", PngBytes(), true},
                                          Unplayable{"HeaderOnly", LogoHead(13), true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO under the logo's name would hold the About box, and the start, up for ever.
+TEST(TGIFImage, AFifoIsNoPictureAndDoesNotWait) {
+  QTemporaryDir dir;
+  const QByteArray path = QFile::encodeName(dir.filePath("logo.gif"));
+  ASSERT_EQ(::mkfifo(path.constData(), 0666), 0);
+  TGIFImage image;
+  EXPECT_FALSE(image.LoadFromFile(path));
+  EXPECT_EQ(image.Movie(), nullptr);
+}
 
 }  // namespace

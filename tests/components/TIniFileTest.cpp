@@ -1,12 +1,14 @@
 #include "components/TIniFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <string>
 
 namespace {
 
@@ -15,6 +17,10 @@ constexpr auto kFolderReadOnly =
     kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 constexpr auto kFolderWritable = kFolderReadOnly | QFileDevice::WriteOwner;
 const QByteArray kHandWritten = "; mine\r\n[Options]\r\nLang=2\r\n[Other]\r\nx=1\r\n";
+
+QByteArray Native(const QString& path) {
+  return QFile::encodeName(path);
+}
 
 class IniFile : public testing::Test {
  protected:
@@ -36,7 +42,7 @@ class IniFile : public testing::Test {
 };
 
 TEST_F(IniFile, CreatesAMissingFileAndReadsItBack) {
-  TIniFile ini(Path());
+  TIniFile ini(Native(Path()));
   EXPECT_EQ(ini.ReadInteger("Options", "Lang", 7), 7);
   ASSERT_TRUE(ini.WriteInteger("Options", "Last BirthDate", -2));
   ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 1));
@@ -52,12 +58,12 @@ TEST_F(IniFile, KeysWrittenTogetherEndAsKeysWrittenInTurn) {
       Put(Path("together.ini"), before);
       Put(Path("in turn.ini"), before);
     }
-    TIniFile inTurn(Path("in turn.ini"));
+    TIniFile inTurn(Native(Path("in turn.ini")));
     ASSERT_TRUE(inTurn.WriteInteger("Options", "Last BirthDate", 367));
     ASSERT_TRUE(inTurn.WriteInteger("Options", "lang", 3));
     ASSERT_TRUE(inTurn.WriteInteger("Options", "Last Use", -1));
     ASSERT_TRUE(
-        TIniFile(Path("together.ini"))
+        TIniFile(Native(Path("together.ini")))
             .WriteIntegers("Options", {{"Last BirthDate", 367}, {"lang", 3}, {"Last Use", -1}}));
     EXPECT_EQ(Get(Path("together.ini")), Get(Path("in turn.ini")));
   }
@@ -78,7 +84,7 @@ TEST_F(IniFile, AWriteThatChangesNothingLeavesTheFileAlone) {
     if (!writable) {
       ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
     }
-    EXPECT_EQ(TIniFile(Path()).WriteIntegers("Options", {{"Lang", 2}}), writable);
+    EXPECT_EQ(TIniFile(Native(Path())).WriteIntegers("Options", {{"Lang", 2}}), writable);
     EXPECT_EQ(Get(Path()), kHandWritten);
     EXPECT_EQ(QFileInfo(Path()).lastModified().toUTC(), longAgo);
     ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
@@ -87,7 +93,7 @@ TEST_F(IniFile, AWriteThatChangesNothingLeavesTheFileAlone) {
 
 TEST_F(IniFile, WorksInAFolderWithANonAsciiName) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("Fødselsdag ✓"));
-  TIniFile ini(Path("Fødselsdag ✓/ondulor.ini"));
+  TIniFile ini(Native(Path("Fødselsdag ✓/ondulor.ini")));
   ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 3));
   EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 3);
 }
@@ -98,7 +104,7 @@ TEST_F(IniFile, KeepsEveryByteOfALargeBinaryFile) {
   for (char& byte : garbage)
     byte = static_cast<char>(random.bounded(256));
   Put(Path(), garbage);
-  TIniFile ini(Path());
+  TIniFile ini(Native(Path()));
   EXPECT_EQ(ini.ReadInteger("Options", "Lang", -9), -9);
   ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 1));
   const QByteArray after = Get(Path());
@@ -116,7 +122,7 @@ TEST_F(IniFile, KeepsPermissionsAndWritesThroughALink) {
   ASSERT_TRUE(QFile::setPermissions(target, permissions));
   ASSERT_TRUE(QFile::link(target, Path()));
 
-  ASSERT_TRUE(TIniFile(Path()).WriteInteger("Options", "Lang", 0));
+  ASSERT_TRUE(TIniFile(Native(Path())).WriteInteger("Options", "Lang", 0));
   EXPECT_TRUE(QFileInfo(Path()).isSymLink());
   EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), target);
   EXPECT_EQ(Get(target), "; mine\r\n[Options]\r\nLang=0\r\n[Other]\r\nx=1\r\n");
@@ -130,14 +136,14 @@ TEST_F(IniFile, KeepsPermissionsAndWritesThroughALink) {
 TEST_F(IniFile, RefusesAReadOnlyFileOrFolderAndLeavesTheFileAsItWas) {
   Put(Path(), kHandWritten);
   ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
-  EXPECT_FALSE(TIniFile(Path()).WriteInteger("Options", "Lang", 0));
+  EXPECT_FALSE(TIniFile(Native(Path())).WriteInteger("Options", "Lang", 0));
   EXPECT_EQ(Get(Path()), kHandWritten);
-  EXPECT_EQ(TIniFile(Path()).ReadInteger("Options", "Lang", 0), 2) << "still read";
+  EXPECT_EQ(TIniFile(Native(Path())).ReadInteger("Options", "Lang", 0), 2) << "still read";
 
   ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
   ASSERT_TRUE(QFile::setPermissions(folder.path(), kFolderReadOnly));
-  EXPECT_FALSE(TIniFile(Path()).WriteInteger("Options", "Lang", 0));
-  EXPECT_FALSE(TIniFile(Path("new.ini")).WriteInteger("Options", "Lang", 0));
+  EXPECT_FALSE(TIniFile(Native(Path())).WriteInteger("Options", "Lang", 0));
+  EXPECT_FALSE(TIniFile(Native(Path("new.ini"))).WriteInteger("Options", "Lang", 0));
   ASSERT_TRUE(QFile::setPermissions(folder.path(), kFolderWritable));
   EXPECT_EQ(Get(Path()), kHandWritten);
   EXPECT_FALSE(QFileInfo::exists(Path("new.ini")));
@@ -147,17 +153,54 @@ TEST_F(IniFile, RefusesAReadOnlyFileOrFolderAndLeavesTheFileAsItWas) {
 TEST_F(IniFile, AnUnreadableFileReadsAsDefaultsAndIsNeverWritten) {
   Put(Path(), kHandWritten);
   ASSERT_TRUE(QFile::setPermissions(Path(), {}));
-  TIniFile ini(Path());
+  TIniFile ini(Native(Path()));
   EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 0);
   EXPECT_FALSE(ini.WriteInteger("Options", "Lang", 1));
   ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
   EXPECT_EQ(Get(Path()), kHandWritten);
 
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder.ini"));
-  TIniFile notAFile(Path("folder.ini"));
+  TIniFile notAFile(Native(Path("folder.ini")));
   EXPECT_EQ(notAFile.ReadInteger("Options", "Lang", 5), 5);
   EXPECT_FALSE(notAFile.WriteInteger("Options", "Lang", 1));
   EXPECT_TRUE(QFileInfo(Path("folder.ini")).isDir());
+}
+
+// The same text in UTF-16 of either byte order: read, and written back in its own encoding with
+// its byte order mark; a character outside ASCII and a lone surrogate come back as they were.
+TEST_F(IniFile, ReadsAndWritesUtf16InItsOwnByteOrder) {
+  const std::u16string before =
+      u"; caf\u00e9 \u2603 \xD800\r\n[Options]\r\nLang=2\r\n[Other]\r\nx=\U0001F600\r\n";
+  const std::u16string after =
+      u"; caf\u00e9 \u2603 \xD800\r\n[Options]\r\nLang=3\r\nLast "
+      u"Use=-5\r\n[Other]\r\nx=\U0001F600\r\n";
+  const auto encode = [](const std::u16string& text, bool littleEndian) {
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (char16_t unit : text) {
+      const char high = char(unit >> 8), low = char(unit & 0xFF);
+      bytes += littleEndian ? low : high;
+      bytes += littleEndian ? high : low;
+    }
+    return bytes;
+  };
+  for (const bool littleEndian : {true, false}) {
+    SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
+    Put(Path(), encode(before, littleEndian));
+    TIniFile ini(Native(Path()));
+    EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 2);
+    ASSERT_TRUE(ini.WriteIntegers("Options", {{"Lang", 3}, {"Last Use", -5}}));
+    EXPECT_EQ(Get(Path()), encode(after, littleEndian));
+  }
+}
+
+// A FIFO under the settings file's name would hold the start up for ever if it were opened to
+// read; it counts as a file that cannot be read.
+TEST_F(IniFile, AFifoReadsAsDefaultsAtOnceAndIsNeverWritten) {
+  ASSERT_EQ(::mkfifo(Native(Path()).constData(), 0666), 0);
+  TIniFile ini(Native(Path()));
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 4), 4);
+  EXPECT_FALSE(ini.WriteInteger("Options", "Lang", 1));
+  EXPECT_FALSE(QFileInfo(Path()).isFile()) << "the FIFO is left as it is";
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class AboutTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
   void CreateAbout() {
-    about = std::make_unique<TfrmAbout>(window.get(), folder.filePath("logo.gif"));
+    about =
+        std::make_unique<TfrmAbout>(window.get(), QFile::encodeName(folder.filePath("logo.gif")));
     window->SetAboutDialog(about.get());
   }
   template <typename T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,7 +18,8 @@
 
 // The main window as the program creates it, with the clock stopped at 10 March 2000 15:00, an
 // English locale, the messages it shows collected instead of shown, and a program folder of its
-// own, empty unless the test puts a settings file there first (CreateWindow).
+// own, empty unless the test puts a settings file there first (CreateWindow), and a user's
+// configuration folder of its own, for the settings of a program whose folder is protected.
 class MainWindowTest : public testing::Test {
  protected:
   static constexpr TDateTime kNow = 36595.625;  // 10 March 2000 15:00
@@ -27,12 +29,16 @@ class MainWindowTest : public testing::Test {
     SetClock([] { return kNow; });
     SetMessageHandler([this](const QString& text) { messages.push_back(text); });
     ASSERT_TRUE(programFolder.isValid());
-    SetProgramFolder([this] { return programFolder.path() + '/'; });
+    SetProgramFolder([this] { return QFile::encodeName(programFolder.path()) + '/'; });
+    ASSERT_TRUE(userConfig.isValid());
+    savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(userConfig.path()));
     if (CreatesWindowInSetUp()) CreateWindow();
   }
   void TearDown() override {
     window.reset();
     SetProgramFolder({});
+    qputenv("XDG_CONFIG_HOME", savedConfig);
     SetMessageHandler({});
     SetClock({});
     QLocale::setDefault(QLocale::system());
@@ -54,6 +60,8 @@ class MainWindowTest : public testing::Test {
   TDateTimePicker* BirthDate() const { return Control<TDateTimePicker>("TheDate"); }
 
   QTemporaryDir programFolder;
+  QTemporaryDir userConfig;
+  QByteArray savedConfig;
   std::unique_ptr<TfrmMain> window;
   std::vector<QString> messages;
 };

@@ -142,7 +142,6 @@ TEST_F(Settings, AFileThatCannotBeWrittenGivesTheMessageAndStaysAsItWas) {
     QFileDevice::Permissions file, folder;
   } cases[] = {
       {"read-only file", readOnly, folderReadOnly | QFileDevice::WriteOwner},
-      {"read-only folder", readOnly | QFileDevice::WriteOwner, folderReadOnly},
       {"unreadable file", {}, folderReadOnly | QFileDevice::WriteOwner},
   };
   for (const Case& c : cases) {
@@ -171,6 +170,34 @@ TEST_F(Settings, AFolderInThePlaceOfTheFileGivesTheDefaultsAndTheMessage) {
   window->close();
   EXPECT_EQ(messages, std::vector<QString>{WriteFailure()});
   EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
+}
+
+// A program folder the user may not write, as a system-wide install is: the settings go to the
+// user's own file, which starts from the one beside the program and is read from then on.
+TEST_F(Settings, AProtectedProgramFolderKeepsTheSettingsInTheUsersFolder) {
+  const QByteArray shared = "[Options]\r\nLast BirthDate=367\r\n;site\r\n";
+  Put(shared);
+  const auto folderReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+  ASSERT_TRUE(QFile::setPermissions(programFolder.path(), folderReadOnly));
+  CreateWindow();
+  EXPECT_EQ(BirthDay(), 367);
+  BirthDate()->SetDate(400);
+  window->close();
+  EXPECT_TRUE(messages.empty());
+  QFile own(userConfig.filePath("ondulor/ondulor.ini"));
+  ASSERT_TRUE(own.open(QIODevice::ReadWrite));
+  EXPECT_EQ(own.readAll(),
+            "[Options]\r\nLast BirthDate=400\r\n;site\r\nLast Use=36595\r\nLang=0\r\n");
+  own.resize(0);
+  own.write("[Options]\r\nLast BirthDate=500\r\n");
+  own.close();
+
+  CreateWindow();
+  EXPECT_EQ(BirthDay(), 500) << "read from the user's file";
+  window.reset();
+  ASSERT_TRUE(
+      QFile::setPermissions(programFolder.path(), folderReadOnly | QFileDevice::WriteOwner));
+  EXPECT_EQ(Get(), shared) << "the file beside the program is left alone";
 }
 
 }  // namespace

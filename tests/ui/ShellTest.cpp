@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -73,7 +74,7 @@ TEST_F(ShellTest, TheTrayIconRestoresOnADoubleClickOnly) {
 // writes the settings) and the program's event loop ends, nested dialog loop and all.
 TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
   QTemporaryDir noLogo;
-  TfrmAbout about(window.get(), noLogo.filePath("logo.gif"));
+  TfrmAbout about(window.get(), QFile::encodeName(noLogo.filePath("logo.gif")));
   window->SetAboutDialog(&about);
   window->show();
   struct CloseSpy : QObject {

@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     Displays, WindowPlatform,
     testing::Values(
         PlatformCase{"offscreen", ":9999", "", true, "offscreen", ""},
+        PlatformCase{"xcb", ":9999", "", false, "xcb",
+                     "Ondulor needs a desktop: no display answers at DISPLAY=:9999.\n"},
         PlatformCase{"", "", "live", true, "wayland", ""},
         PlatformCase{"", ":9999", "live", true, "wayland", ""},
         PlatformCase{"", "", "", false, "",

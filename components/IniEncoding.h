@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+// A settings file's text as the line rules work on it: 8-bit. A file that begins with a UTF-16
+// byte order mark is turned into 8-bit text unit by unit, each 16-bit unit written in one to
+// three bytes the way UTF-8 writes a character. ASCII stays ASCII for the line rules, and every
+// other unit, a lone surrogate too, comes back exactly as it was when the text is encoded again.
+struct IniFileText {
+  enum class Encoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
+  Encoding encoding = Encoding::Bytes;
+  QByteArray text;     // without the UTF-16 byte order mark
+  QByteArray oddByte;  // the last byte of a UTF-16 file of odd length, kept at its end
+};
+
+IniFileText DecodeIniFile(const QByteArray& file);
+
+// The file's bytes for the text, in the encoding and byte order it was read in; a UTF-16 file
+// keeps its byte order mark.
+QByteArray EncodeIniFile(const IniFileText& file);

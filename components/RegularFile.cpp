@@ -1,0 +1,43 @@
+#include "components/RegularFile.h"
+
+#include "components/FileDescriptor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+FileContents ReadRegularFile(const QByteArray& path) {
+  using State = FileContents::State;
+  // Non-blocking, so that opening a FIFO with no writer returns at once.
+  const FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0)
+    return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable, {}};
+  return ReadOpenFile(file.get());
+}
+
+FileContents ReadOpenFile(int fd) {
+  using State = FileContents::State;
+  struct stat info {};
+  // The mode bits count as well as the open, so that a file no one may read stays unread by the
+  // administrator too.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(info.st_mode & 0444))
+    return {State::Unreadable, {}};
+  // The size is a first guess: the file may grow or shrink while it is read.
+  QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+  qsizetype filled = 0;
+  char more[1 << 16];
+  for (;;) {
+    const bool inPlace = filled < bytes.size();
+    char* into = inPlace ? bytes.data() + filled : more;
+    const size_t room = inPlace ? size_t(bytes.size() - filled) : sizeof more;
+    const ssize_t got = ::read(fd, into, room);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {State::Unreadable, {}};
+    if (got == 0) break;
+    if (!inPlace) bytes.append(more, got);
+    filled += got;
+  }
+  bytes.truncate(filled);
+  return {State::Read, bytes};
+}

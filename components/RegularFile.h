@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+// What reading a file found. Paths are the file system's own bytes.
+struct FileContents {
+  enum class State {
+    Missing,     // nothing of that name
+    Unreadable,  // there, but not a regular file, or it could not be read
+    Read,
+  };
+  State state = State::Missing;
+  QByteArray bytes;
+};
+
+// Reads a whole regular file without ever waiting on it: a FIFO, a device or a folder of that
+// name reads as unreadable at once instead of blocking the program.
+FileContents ReadRegularFile(const QByteArray& path);
+
+// The same for a file already open, read from where it stands.
+FileContents ReadOpenFile(int fd);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+
+// Gives the file at path exactly these bytes, or leaves it as it was and returns false. Paths
+// are the file system's own bytes; a symbolic link is written through.
+//
+// The file is replaced whole through a temporary file beside it: written, given the old file's
+// owner, group, mode bits and extended attributes (ACLs among them), synced, renamed over the
+// old one, and the folder synced, so that neither a crash nor a power cut leaves half a file.
+// When the new file cannot be given the old one's identity (the writer is neither the
+// administrator nor the owner, or an attribute cannot be copied), or the file has more than
+// one hard link, a rename would change whose file it is or split it from its other names: the
+// bytes are then written into the file itself, with room for them reserved first and the old
+// bytes put back if a write or the sync fails.
+//
+// A file or folder whose mode bits forbid writing is refused, even to the administrator. A
+// temporary left beside the file by an earlier crash is removed after a successful write.
+bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes);
+
+// Whether a file or folder may be written: the mode bits count as well as the access check, so
+// that a read-only file or folder stays read-only to the administrator too.
+bool MayWrite(const QByteArray& path);
+
+// Whether WriteWholeFile may try at all: the file, when it exists, and its folder are writable.
+bool MayWriteWholeFile(const QByteArray& path);
+
+// Where a chain of symbolic links starting at path ends; empty for a loop.
+QByteArray ThroughLinks(QByteArray path);
