@@ -207,19 +207,30 @@ std::optional<QByteArray> IniReadValue(const QByteArray& text, QByteArrayView se
   return value.toByteArray();
 }
 
-QByteArray IniWriteValue(QByteArray text, QByteArrayView section, QByteArrayView key,
-                         QByteArrayView value) {
+bool IniSetValue(QByteArray& text, QByteArrayView section, QByteArrayView key,
+                 QByteArrayView value) {
   const QByteArray keyLine = KeyLine(key, value);
   const auto found = FindSection(text, section);
   if (!found) {
     if (!text.isEmpty() && !IsLineEnd(text.back())) text += "\r\n";
-    return text + '[' + Trimmed(section).toByteArray() + "]\r\n" + keyLine;
+    text.append('[').append(Trimmed(section)).append("]\r\n").append(keyLine);
+    return true;
   }
-  if (const auto line = FindKey(text, *found, key))
-    return text.replace(line->start, line->end - line->start, keyLine);
+  if (const auto line = FindKey(text, *found, key)) {
+    if (QByteArrayView(text).sliced(line->start, line->end - line->start) == keyLine) return false;
+    text.replace(line->start, line->end - line->start, keyLine);
+    return true;
+  }
   const Line after = LastFilledLine(text, *found);
   const QByteArray lineEnd = after.end == after.contentEnd ? QByteArray("\r\n") : QByteArray();
-  return text.insert(after.end, lineEnd + keyLine);
+  text.insert(after.end, lineEnd + keyLine);
+  return true;
+}
+
+QByteArray IniWriteValue(QByteArray text, QByteArrayView section, QByteArrayView key,
+                         QByteArrayView value) {
+  IniSetValue(text, section, key, value);
+  return text;
 }
 
 std::optional<int32_t> IniParseInteger(QByteArrayView value) {

@@ -29,6 +29,11 @@ std::optional<QByteArray> IniReadValue(const QByteArray& text, QByteArrayView se
 QByteArray IniWriteValue(QByteArray text, QByteArrayView section, QByteArrayView key,
                          QByteArrayView value);
 
+// The same, made in the text itself, so that a large file is not copied; whether any byte
+// changed.
+bool IniSetValue(QByteArray& text, QByteArrayView section, QByteArrayView key,
+                 QByteArrayView value);
+
 // A value as a 32-bit integer: "0x" and hexadecimal digits (when longer than two characters),
 // or optional leading blanks then an optional sign and decimal digits, or "$" and hexadecimal
 // digits. Hexadecimal gives the 32-bit pattern of up to 8 significant digits. Nothing for

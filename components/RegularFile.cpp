@@ -23,8 +23,12 @@ FileContents ReadOpenFile(int fd) {
   // administrator too.
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(info.st_mode & 0444))
     return {State::Unreadable, {}};
-  // The size is a first guess: the file may grow or shrink while it is read.
-  QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+  // The size is a first guess: the file may grow or shrink while it is read. A little room
+  // beyond it lets a few lines be set in the bytes without moving them all.
+  constexpr qsizetype kRoomToEdit = 4096;
+  QByteArray bytes;
+  bytes.reserve(qsizetype(info.st_size) + kRoomToEdit);
+  bytes.resize(qsizetype(info.st_size));
   qsizetype filled = 0;
   char more[1 << 16];
   for (;;) {

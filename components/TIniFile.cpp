@@ -26,13 +26,12 @@ bool TIniFile::WriteIntegers(const QString& section,
   FileContents file = ReadRegularFile(ThroughLinks(fileName_));
   if (file.state == FileContents::State::Unreadable) return false;
 
+  // Edited where it lies: a large file is held once, not copied for each key.
   IniFileText text = DecodeIniFile(std::exchange(file.bytes, {}));
-  QByteArray before = text.text;
+  bool changed = false;
   for (const auto& [key, value] : values)
-    text.text = IniWriteValue(std::move(text.text), section.toUtf8(), key.toUtf8(),
-                              QByteArray::number(value));
+    changed |= IniSetValue(text.text, section.toUtf8(), key.toUtf8(), QByteArray::number(value));
   // The file already says so: replacing it would only wait for the disk.
-  if (file.state == FileContents::State::Read && text.text == before) return true;
-  before.clear();  // a large file is held once less while it is written
+  if (!changed) return true;
   return WriteWholeFile(fileName_, EncodeIniFile(text));
 }
