@@ -67,7 +67,8 @@ fuzz:
 package: program
 	@scripts/bootstrap.sh dpkg-dev appstream
 	@rm -f $(BUILD_DIR)/ondulor_*.deb
-	@cd $(BUILD_DIR) && cpack -G DEB | sed -n 's/^CPack: - package: \(.*\) generated\.$$/Package: \1/p'
+	@cd $(BUILD_DIR) && log=$$(cpack -G DEB 2>&1) || { echo "$$log" >&2; exit 1; }
+	@echo "Package: $$(ls $(BUILD_DIR)/ondulor_*.deb)"
 	@packaging/check-package.sh $(BUILD_DIR)/ondulor_*.deb
 
 screenshot: program
