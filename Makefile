@@ -9,11 +9,17 @@ SUPPRESSIONS := $(CURDIR)/tests/sanitizer-suppressions.txt
 SHELL := /bin/bash
 .SHELLFLAGS := -eo pipefail -c
 
-# $(call ninja,<folder>[,<cmake --build options>]): Ninja prints only what it compiles and the
-# compilers' messages; an up-to-date tree builds in silence.
-ninja = cmake --build $(1) -j $(JOBS) $(2) -- --quiet | { grep -v '^ninja: no work to do\.$$' || true; }
+# $(call ninja,<folder>[,<cmake --build options>]): a build with work to do shows Ninja's progress
+# (one line that counts the steps on a terminal, a line per step otherwise) and the compilers'
+# messages; an up-to-date tree builds in silence. The build files are brought up to date first,
+# quietly, so that a dry run can tell: it names them by absolute path, which keeps Ninja from
+# checking them again (a dry run cannot, with globbed sources). A dry run that fails builds, so
+# that the failure is shown.
+ninja = cmake --build $(1) --target build.ninja -- --quiet && \
+  if ! cmake --build $(1) $(2) -- -n -f $(abspath $(1))/build.ninja | \
+    grep -q '^ninja: no work to do\.$$'; then cmake --build $(1) -j $(JOBS) $(2); fi
 
-.PHONY: all bootstrap configure build program run test bench sanitize fuzz screenshot clean
+.PHONY: all bootstrap configure build program run test bench sanitize fuzz screenshot package clean
 
 all: build
 
@@ -56,6 +62,15 @@ fuzz:
 	$(FUZZ_DIR)/fuzz/ini_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	  $(FUZZ_DIR)/corpus fuzz/seeds
 
+# The Debian package, $(BUILD_DIR)/ondulor_<version>_<arch>.deb; dpkg-shlibdeps finds the
+# libraries it needs, and the check reads the package back (.ci/run runs it).
+package: program
+	@scripts/bootstrap.sh dpkg-dev appstream
+	@rm -f $(BUILD_DIR)/ondulor_*.deb
+	@cd $(BUILD_DIR) && log=$$(cpack -G DEB 2>&1) || { echo "$$log" >&2; exit 1; }
+	@echo "Package: $$(ls $(BUILD_DIR)/ondulor_*.deb)"
+	@packaging/check-package.sh $(BUILD_DIR)/ondulor_*.deb
+
 screenshot: program
 	@scripts/bootstrap.sh xvfb xauth imagemagick openbox
 	@scripts/screenshot.sh $(BUILD_DIR)/ondulor docs/screenshot.png
@@ -85,5 +100,5 @@ install: build
 	@cmake --install $(BUILD_DIR) --prefix "$(INSTALL_PREFIX)" >/dev/null
 	@echo "Ondulor installed in $(INSTALL_PREFIX)"
 uninstall: build
-	@scripts/uninstall.sh $(BUILD_DIR) "$(INSTALL_PREFIX)"
+	@packaging/uninstall.sh $(BUILD_DIR) "$(INSTALL_PREFIX)"
 	@echo "Ondulor removed from $(INSTALL_PREFIX)"

@@ -4,19 +4,23 @@
 #include <QObject>
 #include <QPointer>
 
+#include "components/TrayHost.h"
+
 class QIcon;
 class QSystemTrayIcon;
 
 // One icon in the desktop's notification area for as long as this object lives. A right-button
 // press opens the pop-up menu at the pointer with its first item drawn as the default; a left
-// double click runs that first item. Where the desktop has no notification area nothing shows
-// and nothing is said.
+// double click runs that first item, and so does a host's "activate" where the host cannot
+// report a double click. Where the desktop has no notification area nothing shows and nothing
+// is said.
 class TTrayIcon : public QObject {
   Q_OBJECT
 
  public:
   // Registers the icon at once, with no tooltip.
-  TTrayIcon(const QIcon& icon, QMenu* popupMenu, QObject* owner);
+  TTrayIcon(const QIcon& icon, QMenu* popupMenu, QObject* owner,
+            bool hostReportsDoubleClicks = TrayHostReportsDoubleClicks());
 
   QSystemTrayIcon* SystemIcon() const { return icon_; }
 
@@ -25,4 +29,5 @@ class TTrayIcon : public QObject {
 
   QSystemTrayIcon* icon_;
   QPointer<QMenu> popupMenu_;  // the owner's, which may go first
+  bool hostReportsDoubleClicks_;
 };

@@ -13,9 +13,11 @@ packages=(
 )
 packages+=("$@")
 
+# A package whose triggers have not run yet (another apt is still at work) is installed.
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null |
+    grep -Eq '^install ok (installed|triggers-pending)$'; then
     missing+=("$p")
   fi
 done
@@ -28,8 +30,10 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=sudo
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Another apt at work (an unattended upgrade on a fresh machine) is waited for, not failed on.
+apt=($sudo apt-get -o DPkg::Lock::Timeout=600)
 log=$(mktemp)
-if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+if ! { "${apt[@]}" update -qq && "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
   cat "$log" >&2
   rm -f "$log"
   exit 1

@@ -92,6 +92,9 @@ bool ChooseWindowPlatform() {
 
 OndulorWindows StartOndulor(QApplication& app) {
   app.setApplicationName("Ondulor");
+  // Names the installed desktop entry, so that task bars and Wayland compositors show its name
+  // and icon for our windows.
+  QGuiApplication::setDesktopFileName(ONDULOR_APP_ID);
   InstallFontSubstitutions();
   OndulorWindows windows;
   windows.frmMain = std::make_unique<TfrmMain>();

@@ -2,9 +2,12 @@
 // the web site, the release notes and the About box.
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <QUrl>
 
+#include "components/Dialogs.h"
+#include "components/ProgramFolder.h"
 #include "components/TGoToWeb.h"
 #include "components/TTrayIcon.h"
 #include "ui/ProgramIcon.h"
@@ -30,12 +33,14 @@ void TfrmMain::SetUpShell() {
   connect(ui_->mnyAbout, &QAction::triggered, this, &TfrmMain::mnyAboutClick);
 }
 
-// Neither un-minimised nor resized nor kept on the screen: only moved, shown and raised.
+// Brought back from the task bar first: a Restore that left the window minimised would only move
+// it out of sight. Its size is kept and its place is not clamped to the screen.
 void TfrmMain::mniRestoreClick() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(RestorePlace(screen->geometry(), size()));
   }
-  show();
   raise();
 }
 
@@ -44,13 +49,19 @@ void TfrmMain::mniQuitClick() {
 }
 
 void TfrmMain::Label10Click() {
-  GoToWeb1->OpenUrl();
+  if (!GoToWeb1->OpenUrl())
+    ShowMessage(QStringLiteral("No web browser could be started for %1").arg(GoToWeb1->Url));
 }
 
-// Handed to the desktop as a document, so that no program is started by name from the search
-// path or the working directory.
+// The notes installed beside the program, whatever the current folder is. Handed to the desktop
+// as a document, so that no program is started by name from the search path.
 void TfrmMain::NewsClick() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath("whatsnew.txt")));
+  const QString notes = ProgramFolder() + "whatsnew.txt";
+  const QString shown = QDir::toNativeSeparators(notes);
+  if (!QFileInfo(notes).isFile())
+    ShowMessage(QStringLiteral("The release notes %1 are missing").arg(shown));
+  else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(notes)))
+    ShowMessage(QStringLiteral("No program could be started to show %1").arg(shown));
 }
 
 void TfrmMain::mnyAboutClick() {

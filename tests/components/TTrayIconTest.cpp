@@ -33,23 +33,31 @@ TEST_F(TrayFixture, RegistersTheIconWithItsMenuAndNoTooltip) {
 }
 
 struct Activation {
+  bool hostReportsDoubleClicks;
   QSystemTrayIcon::ActivationReason reason;
   int firstRuns;
 };
 
 class TrayActivation : public TrayFixture, public testing::WithParamInterface<Activation> {};
 
-TEST_P(TrayActivation, OnlyADoubleClickRunsTheFirstItem) {
-  emit tray->SystemIcon()->activated(GetParam().reason);
+// A host that reports double clicks restores on one only; a StatusNotifierItem host, which
+// cannot, restores on its "activate" (a Trigger).
+TEST_P(TrayActivation, ADoubleClickOrElseTheHostsActivateRunsTheFirstItem) {
+  TTrayIcon* hostTray =
+      new TTrayIcon(QIcon(":/MAINICON"), &menu, &owner, GetParam().hostReportsDoubleClicks);
+  emit hostTray->SystemIcon()->activated(GetParam().reason);
   EXPECT_EQ(firstRuns, GetParam().firstRuns);
   EXPECT_EQ(secondRuns, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, TrayActivation,
-                         testing::Values(Activation{QSystemTrayIcon::DoubleClick, 1},
-                                         Activation{QSystemTrayIcon::Trigger, 0},
-                                         Activation{QSystemTrayIcon::Context, 0},
-                                         Activation{QSystemTrayIcon::MiddleClick, 0}));
+                         testing::Values(Activation{true, QSystemTrayIcon::DoubleClick, 1},
+                                         Activation{true, QSystemTrayIcon::Trigger, 0},
+                                         Activation{true, QSystemTrayIcon::Context, 0},
+                                         Activation{true, QSystemTrayIcon::MiddleClick, 0},
+                                         Activation{false, QSystemTrayIcon::Trigger, 1},
+                                         Activation{false, QSystemTrayIcon::Context, 0},
+                                         Activation{false, QSystemTrayIcon::MiddleClick, 0}));
 
 TEST(TTrayIcon, ADoubleClickAfterTheMenuHasGoneDoesNothing) {
   QObject owner;

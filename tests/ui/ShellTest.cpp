@@ -42,29 +42,37 @@ class ShellTest : public MainWindowTest {
     return RestorePlace(QGuiApplication::primaryScreen()->geometry(), window->size());
   }
   QSystemTrayIcon* Tray() const { return Control<TTrayIcon>("TrayIcon1")->SystemIcon(); }
+  // What the running tray host sends to bring the window back (see TTrayIconTest for both kinds).
+  static QSystemTrayIcon::ActivationReason RestoreRequest() {
+    return TrayHostReportsDoubleClicks() ? QSystemTrayIcon::DoubleClick : QSystemTrayIcon::Trigger;
+  }
 };
 
-TEST_F(ShellTest, RestoreMovesShowsAndKeepsSizeAndMinimisedState) {
+TEST_F(ShellTest, RestoreMovesShowsAndKeepsTheSize) {
   window->mnyBigClick();
   window->move(10, 10);
   window->mniRestoreClick();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->size(), QSize(537, 339));
   EXPECT_EQ(window->pos(), RestoredPlace());
+}
 
+TEST_F(ShellTest, RestoreBringsAMinimisedWindowBack) {
+  window->show();
   window->move(10, 10);
   window->showMinimized();
-  window->mniRestoreClick();
-  EXPECT_TRUE(window->isMinimized());
+  emit Tray()->activated(RestoreRequest());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->isMinimized());
   EXPECT_EQ(window->pos(), RestoredPlace());
 }
 
-TEST_F(ShellTest, TheTrayIconRestoresOnADoubleClickOnly) {
+TEST_F(ShellTest, TheTrayIconRestoresOnItsHostsRequestOnly) {
   window->show();
   window->move(10, 10);
-  emit Tray()->activated(QSystemTrayIcon::Trigger);
+  emit Tray()->activated(QSystemTrayIcon::Context);
   EXPECT_EQ(window->pos(), QPoint(10, 10));
-  emit Tray()->activated(QSystemTrayIcon::DoubleClick);
+  emit Tray()->activated(RestoreRequest());
   EXPECT_EQ(window->pos(), RestoredPlace());
   EXPECT_EQ(Tray()->contextMenu(), Control<QMenu>("pmnu_1"));
   EXPECT_TRUE(Tray()->toolTip().isEmpty());
@@ -102,14 +110,16 @@ TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
   EXPECT_FALSE(window->isVisible());
 }
 
-// Opened URLs are taken here instead of by the desktop.
+// Opened URLs are taken here instead of by the desktop. A taker that refuses stands for a
+// desktop that could start no program: it names a method that does not exist, so
+// QDesktopServices::openUrl reports false.
 class UrlTaker : public QObject {
   Q_OBJECT
 
  public:
-  UrlTaker() {
+  explicit UrlTaker(bool takes = true) {
     for (const char* scheme : {"https", "file"})
-      QDesktopServices::setUrlHandler(scheme, this, "Take");
+      QDesktopServices::setUrlHandler(scheme, this, takes ? "Take" : "NoSuchMethod");
   }
   ~UrlTaker() override {
     for (const char* scheme : {"https", "file"})
@@ -125,16 +135,52 @@ TEST_F(ShellTest, TheWebSiteAndTheReleaseNotesGoToTheDesktop) {
   ASSERT_EQ(taker.urls.size(), 1u);
   EXPECT_EQ(taker.urls[0], QUrl(kWebSiteUrl));
 
-  // The notes are looked for in the working directory, as a document, not by a program's name.
+  // The notes beside the program, not in the working directory, as a document.
+  QFile notes(programFolder.filePath("whatsnew.txt"));
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.close();
   QTemporaryDir workingDir;
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(workingDir.path()));
   Control<QAction>("News")->trigger();
   QDir::setCurrent(before);
   ASSERT_EQ(taker.urls.size(), 2u);
-  EXPECT_EQ(taker.urls[1], QUrl::fromLocalFile(QDir(workingDir.path()).filePath("whatsnew.txt")));
+  EXPECT_EQ(taker.urls[1], QUrl::fromLocalFile(programFolder.filePath("whatsnew.txt")));
   EXPECT_TRUE(messages.empty());
 }
+
+struct FailedOpen {
+  const char* action;
+  bool notesPresent;
+  bool desktopOpens;
+  const char* message;
+};
+
+class FailedOpenTest : public ShellTest, public testing::WithParamInterface<FailedOpen> {};
+
+TEST_P(FailedOpenTest, SaysWhatCouldNotBeOpened) {
+  const FailedOpen& open = GetParam();
+  const QString notes = programFolder.filePath("whatsnew.txt");
+  if (open.notesPresent) {
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  UrlTaker taker(open.desktopOpens);
+  Control<QAction>(open.action)->trigger();
+  EXPECT_TRUE(taker.urls.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  const QString expected = QString(open.message)
+                               .replace("<url>", kWebSiteUrl)
+                               .replace("<notes>", QDir::toNativeSeparators(notes));
+  EXPECT_EQ(messages[0].toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedOpenTest,
+    testing::Values(
+        FailedOpen{"mnyWebSite", true, false, "No web browser could be started for <url>"},
+        FailedOpen{"News", false, true, "The release notes <notes> are missing"},
+        FailedOpen{"News", true, false, "No program could be started to show <notes>"}));
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Removes what `cmake --install <build> --prefix <prefix>` puts there, and nothing else:
-# scripts/uninstall.sh <build dir> <absolute prefix>
+# packaging/uninstall.sh <build dir> <absolute prefix>
 # The install rules are replayed into an empty staging folder to learn which files they write.
-# The program's folder goes too once it is empty; a settings file written since keeps it.
+# The program's folder goes too once it is empty; a settings file written since keeps it. The
+# menu entry and icons of installs made before they were named by the application id go too.
 set -euo pipefail
 build=$1
 prefix=${2%/}
@@ -18,4 +19,5 @@ DESTDIR=$stage cmake --install "$build" --prefix "$prefix" >/dev/null
 (cd "$stage$prefix" && find . ! -type d -print) | while IFS= read -r file; do
   rm -f "$prefix/${file#./}"
 done
+rm -f "$prefix/share/applications/ondulor.desktop" "$prefix"/share/icons/hicolor/*/apps/ondulor.{png,svg}
 rmdir "$prefix/lib/ondulor" 2>/dev/null || true

@@ -1,6 +1,7 @@
-# Installing on a Linux desktop. The program reads and writes its files beside its own program
-# file, so it gets a folder of its own, PREFIX/lib/ondulor, and PREFIX/bin/ondulor links to it;
-# the program finds that folder through the link's real path.
+# Installing on a Linux desktop, for `make install` and for the Debian package. The program reads
+# its files beside its own program file, so it gets a folder of its own, PREFIX/lib/ondulor, and
+# PREFIX/bin/ondulor links to it; the program finds that folder through the link's real path.
+# The desktop entry, the icons and the metainfo are named by the application id.
 set(ONDULOR_INSTALL_DIR lib/ondulor)
 
 install(TARGETS ondulor RUNTIME DESTINATION ${ONDULOR_INSTALL_DIR})
@@ -14,24 +15,25 @@ file(MAKE_DIRECTORY ${desktop_dir})
 file(CREATE_LINK ../${ONDULOR_INSTALL_DIR}/ondulor ${desktop_dir}/ondulor SYMBOLIC)
 install(FILES ${desktop_dir}/ondulor DESTINATION bin)
 
-# The menu entry names the program's folder by absolute path, so it is written for the prefix
-# being installed into. Path= is that folder because "What's new ?" opens whatsnew.txt from the
-# current directory.
-include(cmake/DesktopEntry.cmake)
+# The menu entry names the program by absolute path, so it is written for the prefix being
+# installed into.
+set(desktop_entry ${ONDULOR_APP_ID}.desktop)
+include(${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake)
 install(CODE "
-  include([[${CMAKE_CURRENT_SOURCE_DIR}/cmake/DesktopEntry.cmake]])
-  ondulor_write_desktop_entry([[${desktop_dir}/installed/ondulor.desktop]]
-                              \"\${CMAKE_INSTALL_PREFIX}/${ONDULOR_INSTALL_DIR}\")
+  include([[${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake]])
+  ondulor_write_desktop_entry([[${desktop_dir}/installed/${desktop_entry}]]
+                              \"\${CMAKE_INSTALL_PREFIX}/${ONDULOR_INSTALL_DIR}\" ${ONDULOR_APP_ID})
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
-       FILES [[${desktop_dir}/installed/ondulor.desktop]])
+       FILES [[${desktop_dir}/installed/${desktop_entry}]])
 ")
 
 # The same entry, for a prefix with characters that need escaping, checked by the validator.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
-  ondulor_write_desktop_entry(${desktop_dir}/check/ondulor.desktop "/opt/my \"50%\" `$apps\\/ondulor")
+  ondulor_write_desktop_entry(${desktop_dir}/check/${desktop_entry}
+                              "/opt/my \"50%\" `$apps\\/ondulor" ${ONDULOR_APP_ID})
   add_test(NAME desktop_entry
-           COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_dir}/check/ondulor.desktop)
+           COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_dir}/check/${desktop_entry})
 endif()
 
 # The menu icon: one drawing, rendered at the sizes desktops look for, with the program.
@@ -39,7 +41,7 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/ondulor.svg)
 set(icon_pngs)
 foreach(size 16 32 48 64 128 256)
-  set(png ${desktop_dir}/${size}x${size}/ondulor.png)
+  set(png ${desktop_dir}/${size}x${size}/${ONDULOR_APP_ID}.png)
   file(MAKE_DIRECTORY ${desktop_dir}/${size}x${size})
   add_custom_command(OUTPUT ${png} COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${icon_svg}
                      DEPENDS ${icon_svg} VERBATIM)
@@ -48,4 +50,10 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 add_custom_target(ondulor_icons DEPENDS ${icon_pngs})
 add_dependencies(ondulor ondulor_icons)
-install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps
+        RENAME ${ONDULOR_APP_ID}.svg)
+
+# What software centres show: name, summary, licences, screenshot and this version.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/metainfo.xml.in
+               ${desktop_dir}/${ONDULOR_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${desktop_dir}/${ONDULOR_APP_ID}.metainfo.xml DESTINATION share/metainfo)

@@ -1,0 +1,22 @@
+# `make package`: a Debian package of what the install rules put under /usr. Its dependencies are
+# the shared libraries the program uses, found by dpkg-shlibdeps, and what it loads by name: the
+# fonts its forms are mapped to, and Qt's Wayland plugin for desktops without X11.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ondulor)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Ondulor <${ONDULOR_CONTACT_MAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "biorhythm chart from a birth date")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Ondulor draws a person's biorhythm: four sine cycles that start at birth and their average, "
+    "over fifteen days around a chosen date, and seeks the next day on which the cycles lie near "
+    "chosen levels.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ONDULOR_WEB_SITE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+include(CPack)
