@@ -37,6 +37,12 @@ TDateTimePicker::TDateTimePicker(QWidget* parent)
   setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+bool TDateTimePicker::InRange(TDateTime value) {
+  const QDate day = CalendarDay(value);
+  return day.isValid() && day >= DateSectionEditor::FirstDate() &&
+         day <= DateSectionEditor::LastDate();
+}
+
 TDateTime TDateTimePicker::Date() const {
   return value_;
 }
