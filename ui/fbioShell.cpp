@@ -2,10 +2,10 @@
 // the web site, the release notes and the About box.
 #include <QDesktopServices>
 #include <QDir>
-#include <QScreen>
 #include <QUrl>
 
 #include "components/TGoToWeb.h"
+#include "components/TScreen.h"
 #include "components/TTrayIcon.h"
 #include "ui/ProgramIcon.h"
 #include "ui/UfAbout.h"
@@ -32,9 +32,8 @@ void TfrmMain::SetUpShell() {
 
 // Neither un-minimised nor resized nor kept on the screen: only moved, shown and raised.
 void TfrmMain::mniRestoreClick() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(RestorePlace(screen->geometry(), size()));
-  }
+  const QRect screen = TScreen::Areas().Whole;
+  if (!screen.isEmpty()) move(RestorePlace(screen, size()));
   show();
   raise();
 }

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
-#include <QScreen>
+#include <QFile>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,9 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ShellTest : public MainWindowTest {
  protected:
-  QPoint RestoredPlace() const {
-    return RestorePlace(QGuiApplication::primaryScreen()->geometry(), window->size());
-  }
+  QPoint RestoredPlace() const { return RestorePlace(kScreen.Whole, window->size()); }
   QSystemTrayIcon* Tray() const { return Control<TTrayIcon>("TrayIcon1")->SystemIcon(); }
 };
 
@@ -49,7 +47,7 @@ TEST_F(ShellTest, RestoreMovesShowsAndKeepsSizeAndMinimisedState) {
   window->mniRestoreClick();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->size(), QSize(537, 339));
-  EXPECT_EQ(window->pos(), RestoredPlace());
+  EXPECT_EQ(window->pos(), QPoint(738, 653)) << "by the whole screen, over the panel";
 
   window->move(10, 10);
   window->showMinimized();
@@ -69,12 +67,13 @@ TEST_F(ShellTest, TheTrayIconRestoresOnADoubleClickOnly) {
   EXPECT_TRUE(Tray()->toolTip().isEmpty());
 }
 
-// Quit from the tray menu while the About box is modal: the main window gets its close (which
-// writes the settings) and the program's event loop ends, nested dialog loop and all.
-TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
+// Quit from the tray menu while the About box is modal: the main window gets its close, which
+// writes the settings, and the program's event loop ends, nested dialog loop and all.
+TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenWritesTheSettingsAndEndsTheProgram) {
   QTemporaryDir noLogo;
   TfrmAbout about(window.get(), noLogo.filePath("logo.gif"));
   window->SetAboutDialog(&about);
+  window->mnyFrenchClick();  // so that the file shows this run's choice, not a default
   window->show();
   struct CloseSpy : QObject {
     bool eventFilter(QObject*, QEvent* event) override {
@@ -99,6 +98,10 @@ TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
   EXPECT_TRUE(aboutWasModal);
   EXPECT_EQ(spy.closes, 1);
   EXPECT_FALSE(window->isVisible());
+  QFile settings(SettingsPath());
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_EQ(settings.readAll(),
+            "[Options]\r\nLast BirthDate=36595\r\nLast Use=36595\r\nLang=1\r\n");
 }
 
 // Opened URLs are taken here instead of by the desktop.
