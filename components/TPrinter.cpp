@@ -50,8 +50,8 @@ bool TPrinter::BeginDoc() {
     return false;
   }
   if (pdfPath_.isEmpty()) {
-    // A job handed to a printer that refuses it, or holds it while stopped, would be lost
-    // without a word.
+    // A printer that refuses the job would drop it, and a stopped one would hold it unprinted,
+    // both without a word.
     switch (AskPrinterState(name_)) {
       case PrinterState::NotAccepting:
         error_ =

@@ -25,7 +25,7 @@ class TScreen {
 
   // The primary screen's areas, or the ones put in place; empty without a screen.
   static ScreenAreas Areas();
-  // Puts a screen of these areas in place of the primary screen; nothing gives the real one back.
+  // Puts a screen of these areas in place of the primary screen; nullopt gives the real one back.
   static void SetAreas(std::optional<ScreenAreas> areas);
 };
 
