@@ -27,6 +27,12 @@ std::optional<TDateTime> DayInRange(TDateTime value) {
                     DayNumber(DateSectionEditor::LastDate()));
 }
 
+// The text forced left to right: sections and separators stay in the order the field measures
+// them, also in a right-to-left locale, whose separators may carry right-to-left marks.
+QString LeftToRight(const QString& text) {
+  return QChar(0x202D) + text + QChar(0x202C);  // left-to-right override ... pop
+}
+
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(QWidget* parent)
@@ -35,6 +41,12 @@ TDateTimePicker::TDateTimePicker(QWidget* parent)
   setFont(MsSansSerif8());
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool TDateTimePicker::InRange(TDateTime value) {
+  const QDate day = CalendarDay(value);
+  return day.isValid() && day >= DateSectionEditor::FirstDate() &&
+         day <= DateSectionEditor::LastDate();
 }
 
 TDateTime TDateTimePicker::Date() const {
@@ -140,12 +152,12 @@ void TDateTimePicker::paintEvent(QPaintEvent*) {
   const int from = metrics.horizontalAdvance(text.left(start));
   const int selectedWidth = metrics.horizontalAdvance(text.mid(start, length));
   painter.setPen(palette().color(isEnabled() ? QPalette::Text : QPalette::WindowText));
-  painter.drawText(left, baseline, text);
+  painter.drawText(left, baseline, LeftToRight(text));
   if (hasFocus()) {
     const QRect selection(left + from, textRect.top() + 1, selectedWidth, textRect.height() - 2);
     painter.fillRect(selection, palette().color(QPalette::Highlight));
     painter.setPen(palette().color(QPalette::HighlightedText));
-    painter.drawText(left + from, baseline, text.mid(start, length));
+    painter.drawText(left + from, baseline, LeftToRight(text.mid(start, length)));
   }
 }
 

@@ -29,6 +29,9 @@ class TDateTimePicker : public QWidget {
  public:
   explicit TDateTimePicker(QWidget* parent = nullptr);
 
+  // Whether the value's day lies within the field's range.
+  static bool InRange(TDateTime value);
+
   TDateTime Date() const;
   void SetDate(TDateTime value);
   void SetValue(TDateTime value);

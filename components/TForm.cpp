@@ -1,13 +1,12 @@
 #include "components/TForm.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWindow>
 
 #include "components/TMarsCaption.h"
+#include "components/TScreen.h"
 
 namespace {
 
@@ -41,8 +40,8 @@ void TForm::SetOuterHeight(int height) {
 }
 
 void TForm::CenterOnScreen() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  const QRect screen = TScreen::Areas().Whole;
+  if (!screen.isEmpty()) move(screen.center() - rect().center());
 }
 
 void TForm::SetOuterWidth(int width) {

@@ -41,6 +41,26 @@ void SetCaption(QObject* component, const QString& text) {
   // A date field and the other controls have no caption.
 }
 
+// A window of its own among the owner's children, such as a dialog the owner parents: its
+// components are not the owner's. A menu or a hint that pops up from the owner is the owner's.
+bool IsOtherWindow(const QObject* object) {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  if (!widget || !widget->isWindow()) return false;
+  const Qt::WindowType type = widget->windowType();
+  return type != Qt::Popup && type != Qt::ToolTip;
+}
+
+// The first of the parent's components, depth first, with that name (ignoring case), leaving
+// out other windows and what lies on them.
+QObject* FindOwnComponent(const QObject* parent, const QString& name) {
+  for (QObject* child : parent->children()) {
+    if (IsOtherWindow(child)) continue;
+    if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
+    if (QObject* found = FindOwnComponent(child, name)) return found;
+  }
+  return nullptr;
+}
+
 void SetHint(QObject* component, const QString& text) {
   if (auto* item = qobject_cast<QAction*>(component)) {
     item->setToolTip(text);
@@ -54,12 +74,7 @@ void SetHint(QObject* component, const QString& text) {
 TMultiLang::TMultiLang(QObject* owner) : QObject(owner) {}
 
 QObject* TMultiLang::FindComponent(const QString& name) const {
-  if (!parent()) return nullptr;
-  const QList<QObject*> components = parent()->findChildren<QObject*>();
-  for (QObject* component : components) {
-    if (component->objectName().compare(name, Qt::CaseInsensitive) == 0) return component;
-  }
-  return nullptr;
+  return parent() ? FindOwnComponent(parent(), name) : nullptr;
 }
 
 void TMultiLang::SetActiveLanguage(uint8_t index) {

@@ -8,11 +8,12 @@
 //
 // Words is read in rows of Languages + 1 texts: the row's name, then one cell per language. A
 // row named "%Form%" sets the window's caption. A row naming a component of the window (ignoring
-// case) sets what the component's kind takes: the caption of a label, button, menu or menu item,
-// the simple-mode text of a status bar, nothing for a date field or a control without a caption.
-// A status bar then takes one row named '"' per panel, and any component then takes one row
-// named '".Hint' (ignoring case), whose cell sets its hint when it is not empty. Rows that name
-// nothing, hint and panel rows that follow no component, and a short last row are stepped over.
+// case; never one on a dialog the window parents) sets what the component's kind takes: the caption
+// of a label, button, menu or menu item, the simple-mode text of a status bar, nothing for a date
+// field or a control without a caption. A status bar then takes one row named '"' per panel, and
+// any component then takes one row named '".Hint' (ignoring case), whose cell sets its hint when it
+// is not empty. Rows that name nothing, hint and panel rows that follow no component, and a short
+// last row are stepped over.
 class TMultiLang : public QObject {
   Q_OBJECT
 

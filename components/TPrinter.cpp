@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "components/PrinterState.h"
+
 namespace {
 
 PrinterSource& CurrentSource() {
@@ -46,6 +48,21 @@ bool TPrinter::BeginDoc() {
   if (!printer_) {
     error_ = QStringLiteral("Cannot print: there is no default printer.");
     return false;
+  }
+  if (pdfPath_.isEmpty()) {
+    // A printer that refuses the job would drop it, and a stopped one would hold it unprinted,
+    // both without a word.
+    switch (AskPrinterState(name_)) {
+      case PrinterState::NotAccepting:
+        error_ =
+            QStringLiteral("Cannot print: the printer \"%1\" is not accepting jobs.").arg(name_);
+        return false;
+      case PrinterState::Stopped:
+        error_ = QStringLiteral("Cannot print: the printer \"%1\" is stopped.").arg(name_);
+        return false;
+      case PrinterState::TakesJobs:
+        break;
+    }
   }
   if (!printer_->isValid() || !canvas_.begin(printer_.get())) {
     error_ = pdfPath_.isEmpty()

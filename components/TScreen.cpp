@@ -2,7 +2,9 @@
 
 #include <QBitmap>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <algorithm>
 #include <map>
 
@@ -11,6 +13,11 @@ namespace {
 std::map<int, QCursor>& Registry() {
   static std::map<int, QCursor> cursors;
   return cursors;
+}
+
+std::optional<ScreenAreas>& PutAreas() {
+  static std::optional<ScreenAreas> areas;
+  return areas;
 }
 
 // The number on the first "#define <name>_<suffix> N" line of an X bitmap, or 0 when the file
@@ -35,6 +42,17 @@ void TScreen::SetCursor(int number, const QCursor& cursor) {
 QCursor TScreen::Cursor(int number) {
   const auto found = Registry().find(number);
   return found != Registry().end() ? found->second : QCursor(Qt::ArrowCursor);
+}
+
+ScreenAreas TScreen::Areas() {
+  if (PutAreas()) return *PutAreas();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  return {screen->geometry(), screen->availableGeometry()};
+}
+
+void TScreen::SetAreas(std::optional<ScreenAreas> areas) {
+  PutAreas() = areas;
 }
 
 QCursor LoadCursorResource(const QString& resourcePath) {

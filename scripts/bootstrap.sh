@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils
+  libcups2-dev
   librsvg2-bin desktop-file-utils
 )
 packages+=("$@")

@@ -14,7 +14,9 @@ int RoundHalfEven(double value) {
 
 QSize PrintedPictureSize(int pageWidth, int pageHeight, int chartWidth, int chartHeight) {
   if (pageWidth <= 0 || pageHeight <= 0 || chartWidth <= 0 || chartHeight <= 0) return QSize(0, 0);
-  const double PW = pageWidth, PH = pageHeight, W = chartWidth, H = chartHeight;
+  // Worked in the extended format, each result held as a double: in double alone, 285 × 150 on
+  // 4000 × 2630 gives a hair over 2498.5, which would round up instead of to the even 2498.
+  const long double PW = pageWidth, PH = pageHeight, W = chartWidth, H = chartHeight;
   double width, height;
   if (PW < PH) {
     width = PW * 0.5;

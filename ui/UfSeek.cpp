@@ -6,6 +6,7 @@
 
 #include "components/Dialogs.h"
 #include "components/Fonts.h"
+#include "components/TDateTimePicker.h"
 #include "model/Color.h"
 #include "model/SeekDay.h"
 #include "ui/ProgramIcon.h"
@@ -17,13 +18,6 @@ namespace {
 
 QString PercentText(int position) {
   return QString::number(position) + " %";
-}
-
-// The look-for field shows no day past 31 December 9999: a day found beyond it could not be
-// shown, and the field would put the chart on a day the search did not find.
-bool LookForFieldCanShow(TDateTime day) {
-  static const TDateTime lastDay = *EncodeDate(9999, 12, 31);
-  return WholeDay(day) <= lastDay;
 }
 
 }  // namespace
@@ -119,7 +113,9 @@ void TfrmSeek::HemisphereButton1Click() {
                                        ui_->sbInt->value(), ui_->sbtui->value()};
   const std::optional<TDateTime> found = SeekDay(target_.BirthInstant(), target_.LookForInstant(),
                                                  ui_->RPrecision->Position(), targets);
-  if (!found || !LookForFieldCanShow(*found)) {
+  // A day found past the look-for field's range could not be shown there, and the field would
+  // put the chart on a day the search did not find.
+  if (!found || !TDateTimePicker::InRange(*found)) {
     ShowMessage("Arguments too complex");
     return;
   }

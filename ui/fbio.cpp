@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <cmath>
 
@@ -169,6 +170,11 @@ void TfrmMain::DrawChart() {
   // Grid, zero line and curves came after the last refresh: they reach the screen with the
   // next ordinary repaint.
   map->update();
+  // The readout is of the day under the pointer, also when the chart moves under a still one.
+  if (map->underMouse()) {
+    const QPoint pointer = map->mapFromGlobal(QCursor::pos());
+    mapMouseMove(pointer.x(), pointer.y());
+  }
 }
 
 void TfrmMain::ApplySize(const WindowSize& size) {
@@ -235,10 +241,14 @@ void TfrmMain::FormMouseMove() {
 void TfrmMain::mapClick() {
   const int W = ui_->map->width();
   const int x = state_.PointerX;
-  if (x > W - kWeekZone) state_.ViewDate += kWeekStep;
-  if (x < kWeekZone) state_.ViewDate -= kWeekStep;
-  if (x < kDayZone) state_.ViewDate -= kDayStep;
-  if (x > W - kDayZone) state_.ViewDate += kDayStep;
+  TDateTime viewDate = state_.ViewDate;
+  if (x > W - kWeekZone) viewDate += kWeekStep;
+  if (x < kWeekZone) viewDate -= kWeekStep;
+  if (x < kDayZone) viewDate -= kDayStep;
+  if (x > W - kDayZone) viewDate += kDayStep;
+  // The look-for field could not follow the chart past its range, and the two would disagree.
+  if (!TDateTimePicker::InRange(viewDate)) return;
+  state_.ViewDate = viewDate;
   ui_->DateLookFor->SetDate(state_.ViewDate);
   DrawChart();
 }

@@ -3,12 +3,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QUrl>
 
 #include "components/Dialogs.h"
 #include "components/ProgramFolder.h"
 #include "components/TGoToWeb.h"
+#include "components/TScreen.h"
 #include "components/TTrayIcon.h"
 #include "ui/ProgramIcon.h"
 #include "ui/UfAbout.h"
@@ -37,10 +37,9 @@ void TfrmMain::SetUpShell() {
 // it out of sight. Its size is kept and its place is not clamped to the screen.
 void TfrmMain::mniRestoreClick() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
+  const QRect screen = TScreen::Areas().Whole;
+  if (!screen.isEmpty()) move(RestorePlace(screen, size()));
   show();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(RestorePlace(screen->geometry(), size()));
-  }
   raise();
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "components/CalendarDay.h"
 
@@ -144,6 +145,30 @@ INSTANTIATE_TEST_SUITE_P(Locales, FieldFormat,
                                          FormatCase{"fr_FR", "dd/MM/yyyy", "15/12/1975"},
                                          FormatCase{"sv_SE", "yyyy-MM-dd", "1975-12-15"},
                                          FormatCase{"fi_FI", "d.M.yyyy", "15.12.1975"}));
+
+// A right-to-left locale's separators may carry right-to-left marks, and its windows may be laid
+// out right to left; the numeric date still reads left to right, section by section, as the
+// field measures it for clicks and the selection: as a left-to-right locale with the same
+// pattern shows it. The style mirrors its frame, so only the text area is compared.
+TEST(RightToLeftLocale, ShowsTheDateLeftToRight) {
+  const QRect textArea(2, 2, 72 - 2 * 2 - 10, 21 - 2 * 2);
+  for (const auto& [locale, samePattern] : {std::pair{"ar_EG", "en_US"}, {"he_IL", "fi_FI"}}) {
+    SCOPED_TRACE(locale);
+    QLocale::setDefault(QLocale(locale));
+    TDateTimePicker leftToRight, rightToLeft;
+    QLocale::setDefault(QLocale(samePattern));
+    TDateTimePicker reference;
+    QLocale::setDefault(QLocale::system());
+    rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    for (TDateTimePicker* field : {&leftToRight, &rightToLeft, &reference}) {
+      field->SetValue(*EncodeDate(1982, 2, 2));  // day and month alike: the same text in both
+      field->resize(72, 21);
+    }
+    const QImage expected = reference.grab(textArea).toImage();
+    EXPECT_EQ(leftToRight.grab(textArea).toImage(), expected);
+    EXPECT_EQ(rightToLeft.grab(textArea).toImage(), expected);
+  }
+}
 
 TEST(FieldPattern, FallsBackToDayMonthYearWhereNumbersCannotFollowTheSystem) {
   for (const char* pattern : {"d MMM yyyy", "dddd, MMMM d, yyyy", "ddMMyyyy", "dd/MM", "",

@@ -133,6 +133,32 @@ TEST_F(MultiLang, RefusesAnIndexPastTheLastLanguage) {
   EXPECT_EQ(messages[0], "Value must not be higher than\nnumber of available languages.");
 }
 
+// A dialog the window parents is a window of its own, even when it was made before the
+// window's component of the same name; a menu that pops up from the window is the window's.
+TEST(MultiLangOwner, NeverReachesTheComponentsOfADialogTheWindowParents) {
+  QWidget window;
+  auto* dialog = new QWidget(&window, Qt::Window | Qt::FramelessWindowHint);
+  auto* dialogLabel = new QLabel("Precision", dialog);
+  dialogLabel->setObjectName("Label1");
+  auto* dialogOnly = new QLabel("Seek", dialog);
+  dialogOnly->setObjectName("lblDialog");
+  auto* ownLabel = new QLabel("Birth Date", &window);
+  ownLabel->setObjectName("Label1");
+  auto* trayMenu = new QMenu(&window);
+  QAction* restore = trayMenu->addAction("&Restore");
+  restore->setObjectName("mniRestore");
+  auto* lang = new TMultiLang(&window);
+  lang->Languages = 2;
+  lang->Words = {"Label1",   "Birth Date", "Né le",    "lblDialog",    "Seek",
+                 "Chercher", "mniRestore", "&Restore", "&Restauration"};
+
+  lang->SetActiveLanguage(1);
+  EXPECT_EQ(ownLabel->text(), "Né le");
+  EXPECT_EQ(dialogLabel->text(), "Precision");
+  EXPECT_EQ(dialogOnly->text(), "Seek");
+  EXPECT_EQ(restore->text(), "&Restauration");
+}
+
 TEST_F(MultiLang, ReadsATabSeparatedTable) {
   QTemporaryDir folder;
   QFile file(folder.filePath("words"));

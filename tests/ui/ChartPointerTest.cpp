@@ -1,6 +1,9 @@
 #include <QTest>
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "MainWindowFixture.h"
 #include "components/TScreen.h"
@@ -111,6 +114,41 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{false, 215, 0}, ClickCase{false, 216, 1}, ClickCase{false, 250, 1},
                     ClickCase{false, 251, 7}, ClickCase{false, 284, 7}));
 
+// The readout is of the day under the pointer: when the chart moves under a still pointer, the
+// status bar and the hint read what a move away and back reads.
+TEST_F(MainWindowTest, TheReadoutFollowsAChartThatMovesUnderAStillPointer) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QPoint pointer(270, 40);  // the Normal chart's week zone, above the zero line
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"a click", [&] { QTest::mouseClick(Map(), Qt::LeftButton, {}, pointer); }},
+      {"a typed date",
+       [&] {
+         QTest::keyClick(LookFor(), Qt::Key_Home);
+         QTest::keyClicks(LookFor(), "06/15/2001");
+       }},
+      {"a day found by the search",
+       [&] {
+         window->SetLookForDate(40000);
+         window->ShowLookForDay();
+       }},
+      {"a size change", [&] { window->mnyBigClick(); }},  // the chart stays under the pointer
+  };
+  QTest::mouseMove(Map(), pointer);
+  for (const auto& [what, move] : moves) {
+    SCOPED_TRACE(what);
+    const QString before = Status()->PanelText(1);
+    move();
+    const QString after = Status()->PanelText(1);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Map()->toolTip(), after);
+    QTest::mouseMove(Map(), pointer + QPoint(1, 0));
+    QTest::mouseMove(Map(), pointer);
+    EXPECT_EQ(Status()->PanelText(0), "270,40");
+    EXPECT_EQ(Status()->PanelText(1), after);
+  }
+}
+
 TEST_F(MainWindowTest, AWeekBackKeepsTheTimeOfDayAndCentresTheChartThere) {
   window->mnyBigClick();
   window->mapMouseMove(10, 50);
@@ -142,25 +180,30 @@ TEST_F(MainWindowTest, DoubleClickOnTheLookForFieldBringsItBackToToday) {
 
 namespace {
 
-// Stepping past either end of the date field's range moves the chart on; the field stays at its
-// end, and a day past the calendar's end reads as nothing.
-TEST_F(MainWindowTest, StepsPastTheEndsOfTheDateRangeKeepWorking) {
+// A step that would take the viewed day past either end of the date field's range does nothing,
+// so the chart and the field never disagree; a step onto an end is taken.
+TEST_F(MainWindowTest, AStepPastTheEndsOfTheDateRangeDoesNothing) {
   struct EndCase {
     const char* typed;
     int x;  // where the click lands on the Normal chart
-    TDateTime viewDate;
+    TDateTime viewDay;
     QDate fieldAfter;
     const char* bandReadout;
   };
-  for (const EndCase& c :
-       {EndCase{"12/31/9999", 280, 2958472 + kLookForTime, QDate(9999, 12, 31), ""},
-        EndCase{"01/01/1601", 10, ComposeDateTime(-109212, kLookForTime), QDate(1601, 1, 1),
-                "Mon 25 Dec 00\r\n    0 %"}}) {
+  for (const EndCase& c : {
+           EndCase{"12/31/9999", 280, 2958465, QDate(9999, 12, 31), "Fri 31 Dec 99\r\n    0 %"},
+           EndCase{"12/31/9999", 240, 2958465, QDate(9999, 12, 31), "Fri 31 Dec 99\r\n    0 %"},
+           EndCase{"12/24/9999", 280, 2958465, QDate(9999, 12, 31), "Fri 31 Dec 99\r\n    0 %"},
+           EndCase{"01/01/1601", 10, -109205, QDate(1601, 1, 1), "Mon 01 Jan 01\r\n    0 %"},
+           EndCase{"01/01/1601", 50, -109205, QDate(1601, 1, 1), "Mon 01 Jan 01\r\n    0 %"},
+           EndCase{"01/08/1601", 10, -109205, QDate(1601, 1, 1), "Mon 01 Jan 01\r\n    0 %"},
+       }) {
+    SCOPED_TRACE(std::string(c.typed) + " clicked at " + std::to_string(c.x));
     QTest::keyClick(LookFor(), Qt::Key_Home);
     QTest::keyClicks(LookFor(), c.typed);  // in the field's order, month first
     window->mapMouseMove(c.x, 75);
     window->mapClick();
-    EXPECT_NEAR(window->State().ViewDate, c.viewDate, 1e-9);  // well within a millisecond
+    EXPECT_NEAR(window->State().ViewDate, ComposeDateTime(c.viewDay, kLookForTime), 1e-9);
     EXPECT_EQ(LookFor()->ShownDate(), c.fieldAfter);
     window->mapMouseMove(140, 75);
     EXPECT_EQ(Status()->PanelText(1), c.bandReadout);

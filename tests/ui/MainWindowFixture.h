@@ -13,19 +13,24 @@
 #include "components/ProgramFolder.h"
 #include "components/TDateTimePicker.h"
 #include "components/TImage.h"
+#include "components/TScreen.h"
 #include "components/TStatusBar.h"
 #include "ui/fbio.h"
 
 // The main window as the program creates it, with the clock stopped at 10 March 2000 15:00, an
-// English locale, the messages it shows collected instead of shown, and a program folder of its
-// own, empty unless the test puts a settings file there first (CreateWindow), and a user's
-// configuration folder of its own, for the settings of a program whose folder is protected.
+// English locale, a screen whose work area leaves out a panel, the messages it shows collected
+// instead of shown, a program folder of its own, empty unless the test puts a settings file there
+// first (CreateWindow), and a user's configuration folder of its own, for the settings of a
+// program whose folder is protected.
 class MainWindowTest : public testing::Test {
  protected:
   static constexpr TDateTime kNow = 36595.625;  // 10 March 2000 15:00
+  // A 40-pixel panel along the bottom: the work area's centre and bottom are not the screen's.
+  static constexpr ScreenAreas kScreen{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 984)};
 
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TScreen::SetAreas(kScreen);
     SetClock([] { return kNow; });
     SetMessageHandler([this](const QString& text) { messages.push_back(text); });
     ASSERT_TRUE(programFolder.isValid());
@@ -41,6 +46,7 @@ class MainWindowTest : public testing::Test {
     qputenv("XDG_CONFIG_HOME", savedConfig);
     SetMessageHandler({});
     SetClock({});
+    TScreen::SetAreas(std::nullopt);
     QLocale::setDefault(QLocale::system());
   }
 

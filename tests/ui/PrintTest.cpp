@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
             "a square area counts as landscape; 5662.5 wide", 6000, 6000, 453, 240, {5662, 3000}},
         SizeCase{"odd width: 2480.5 rounds down to even", 4961, 7016, 453, 240, {2480, 1314}},
         SizeCase{"odd width: 2481.5 rounds up to even", 4963, 7016, 453, 240, {2482, 1315}},
+        SizeCase{"2498.5 wide, exact only in long double", 4000, 2630, 285, 150, {2498, 1315}},
         SizeCase{
             "too wide a chart shrinks to the area's width", 6800, 4800, 2000, 100, {6800, 340}},
         SizeCase{

@@ -1,7 +1,5 @@
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -316,10 +314,10 @@ void PrintTo(const HideCase& c, std::ostream* os) {
 class SeekHiding : public SeekDialogTest, public testing::WithParamInterface<HideCase> {};
 
 TEST_P(SeekHiding, HidesTheDialogWhichKeepsItsPlaceAndPositions) {
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   Control<QAction>("mnySeek")->trigger();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(seek.get()));
-  EXPECT_EQ(seek->geometry().center(), screen.center()) << "centred when first shown";
+  EXPECT_EQ(seek->geometry().center(), kScreen.Whole.center())
+      << "centred on the whole screen when first shown, not on the work area";
 
   seek->move(10, 20);
   Bar("sbEmo")->setValue(-100);

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <optional>
 #include <ostream>
 
@@ -121,6 +122,18 @@ TEST_F(Settings, EveryLineWrittenByHandSurvivesAlsoOneWrittenDuringTheRun) {
       Get(),
       "\xEF\xBB\xBF; my notes\r\n[Other]\r\nLang=3\r\n[ options ]\r\nLang=1\r\nmine=yes\r\n"
       "Last BirthDate=36595\r\nLast Use=36595\r\n\r\n[Last]\nx\ry\r\nadded=during the run\r\n");
+}
+
+// The close saves the field as it is, not the day it was loaded with.
+TEST_F(Settings, ABirthDateTypedDuringTheRunIsTheOneSaved) {
+  Put("[Options]\r\nLast BirthDate=367\r\n");
+  CreateWindow();
+  ASSERT_EQ(BirthDay(), 367);
+  QTest::keyClick(BirthDate(), Qt::Key_Home);
+  QTest::keyClicks(BirthDate(), "02/18/1982");  // in the field's order, month first
+  ASSERT_EQ(BirthDay(), 30000);
+  window->close();
+  EXPECT_EQ(Get(), "[Options]\r\nLast BirthDate=30000\r\nLast Use=36595\r\nLang=0\r\n");
 }
 
 TEST_F(Settings, ChoosingALanguageIsWrittenAtTheClose) {

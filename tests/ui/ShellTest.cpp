@@ -2,7 +2,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,9 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ShellTest : public MainWindowTest {
  protected:
-  QPoint RestoredPlace() const {
-    return RestorePlace(QGuiApplication::primaryScreen()->geometry(), window->size());
-  }
+  QPoint RestoredPlace() const { return RestorePlace(kScreen.Whole, window->size()); }
   QSystemTrayIcon* Tray() const { return Control<TTrayIcon>("TrayIcon1")->SystemIcon(); }
   // What the running tray host sends to bring the window back (see TTrayIconTest for both kinds).
   static QSystemTrayIcon::ActivationReason RestoreRequest() {
@@ -54,7 +51,7 @@ TEST_F(ShellTest, RestoreMovesShowsAndKeepsTheSize) {
   window->mniRestoreClick();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->size(), QSize(537, 339));
-  EXPECT_EQ(window->pos(), RestoredPlace());
+  EXPECT_EQ(window->pos(), QPoint(738, 653)) << "by the whole screen, over the panel";
 }
 
 TEST_F(ShellTest, RestoreBringsAMinimisedWindowBack) {
@@ -78,12 +75,13 @@ TEST_F(ShellTest, TheTrayIconRestoresOnItsHostsRequestOnly) {
   EXPECT_TRUE(Tray()->toolTip().isEmpty());
 }
 
-// Quit from the tray menu while the About box is modal: the main window gets its close (which
-// writes the settings) and the program's event loop ends, nested dialog loop and all.
-TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
+// Quit from the tray menu while the About box is modal: the main window gets its close, which
+// writes the settings, and the program's event loop ends, nested dialog loop and all.
+TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenWritesTheSettingsAndEndsTheProgram) {
   QTemporaryDir noLogo;
   TfrmAbout about(window.get(), QFile::encodeName(noLogo.filePath("logo.gif")));
   window->SetAboutDialog(&about);
+  window->mnyFrenchClick();  // so that the file shows this run's choice, not a default
   window->show();
   struct CloseSpy : QObject {
     bool eventFilter(QObject*, QEvent* event) override {
@@ -108,6 +106,10 @@ TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
   EXPECT_TRUE(aboutWasModal);
   EXPECT_EQ(spy.closes, 1);
   EXPECT_FALSE(window->isVisible());
+  QFile settings(SettingsPath());
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_EQ(settings.readAll(),
+            "[Options]\r\nLast BirthDate=36595\r\nLast Use=36595\r\nLang=1\r\n");
 }
 
 // Opened URLs are taken here instead of by the desktop. A taker that refuses stands for a
