@@ -1,9 +1,11 @@
-// DrawChart against the cheapest thing that touches every pixel of the chart once: one plain
-// fill. Target: a whole draw costs at most 3 fills.
+// DrawChart against the cheapest way to write every pixel of the chart once: the best of several
+// fills, measured in the same run. Target: a whole draw costs at most 3 floors.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -19,18 +21,52 @@ struct ChartSize {
   int16_t curveWidth;
 };
 constexpr ChartSize kSizes[] = {{"Normal", 285, 150, 2}, {"Big", 450, 240, 3}};
+constexpr int kSizeCount = static_cast<int>(std::size(kSizes));
 
-void BM_Fill(benchmark::State& state) {
+using Pixels = std::vector<uint32_t>;
+
+// Sixteen bytes per store, what the baseline instruction set offers without the library's help.
+void VectorFill(Pixels& pixels, uint32_t colour) {
+  using Quad = uint32_t __attribute__((vector_size(16)));
+  const Quad quad = {colour, colour, colour, colour};
+  size_t i = 0;
+  for (; i + 4 <= pixels.size(); i += 4)
+    std::memcpy(pixels.data() + i, &quad, sizeof quad);
+  for (; i < pixels.size(); ++i)
+    pixels[i] = colour;
+}
+
+struct FloorMethod {
+  const char* name;
+  void (*fill)(Pixels&, uint32_t);
+};
+const FloorMethod kFloorMethods[] = {
+    {"memset", [](Pixels& p, uint32_t c) { std::memset(p.data(), int(c & 0xFF), p.size() * 4); }},
+    {"std::fill_n", [](Pixels& p, uint32_t c) { std::fill_n(p.data(), p.size(), c); }},
+    {"16-byte vector fill", VectorFill},
+    // The C library picks the widest stores the processor has; only where wchar_t is a pixel.
+    {"wmemset",
+     [](Pixels& p, uint32_t c) {
+       if constexpr (sizeof(wchar_t) == sizeof(uint32_t))
+         std::wmemset(reinterpret_cast<wchar_t*>(p.data()), static_cast<wchar_t>(c), p.size());
+       else
+         VectorFill(p, c);
+     }},
+};
+constexpr int kMethodCount = static_cast<int>(std::size(kFloorMethods));
+
+void BM_Floor(benchmark::State& state) {
   const ChartSize& size = kSizes[state.range(0)];
-  std::vector<uint32_t> pixels(size_t(size.width) * size.height);
+  const FloorMethod& method = kFloorMethods[state.range(1)];
+  Pixels pixels(size_t(size.width) * size.height);
   uint32_t colour = 0xFFFFFFFF;
   for (auto _ : state) {
-    std::fill(pixels.begin(), pixels.end(), colour);
+    method.fill(pixels, colour);
     benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
     colour ^= 1;
   }
-  state.SetLabel(size.name);
+  state.SetLabel(std::string(size.name) + " " + method.name);
 }
 
 void BM_DrawChart(benchmark::State& state) {
@@ -48,8 +84,11 @@ void BM_DrawChart(benchmark::State& state) {
   state.SetLabel(size.name);
 }
 
-BENCHMARK(BM_Fill)->Arg(0)->Arg(1)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_DrawChart)->Arg(0)->Arg(1)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Floor)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kSizeCount - 1, 1),
+                   benchmark::CreateDenseRange(0, kMethodCount - 1, 1)})
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_DrawChart)->DenseRange(0, kSizeCount - 1)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 
@@ -57,15 +96,23 @@ int main(int argc, char** argv) {
   BestTimes reporter;
   RunInterleaved(argc, argv, reporter);
   bool met = true;
-  for (int i = 0; i < 2; ++i) {
-    const std::string arg = "/" + std::to_string(i);
-    const double fill = reporter["BM_Fill" + arg];
-    const double draw = reporter["BM_DrawChart" + arg];
-    if (fill <= 0) continue;
-    const double ratio = draw / fill;
+  for (int i = 0; i < kSizeCount; ++i) {
+    const std::string size = std::to_string(i);
+    double floor = 0;
+    const char* winner = "";
+    for (int m = 0; m < kMethodCount; ++m) {
+      const double fill = reporter["BM_Floor/" + size + "/" + std::to_string(m)];
+      if (fill > 0 && (floor == 0 || fill < floor)) {
+        floor = fill;
+        winner = kFloorMethods[m].name;
+      }
+    }
+    const double draw = reporter["BM_DrawChart/" + size];
+    if (floor <= 0 || draw <= 0) continue;
+    const double ratio = draw / floor;
     met = met && ratio <= 3.0;
-    std::printf("DrawChart %-6s %8.0f ns = %.2f fills of %.0f ns (target <= 3)\n", kSizes[i].name,
-                draw, ratio, fill);
+    std::printf("DrawChart %-6s %8.0f ns = %.2f floors of %.0f ns, %s (target <= 3)\n",
+                kSizes[i].name, draw, ratio, floor, winner);
   }
   benchmark::Shutdown();
   return met ? 0 : 1;

@@ -1,33 +1,13 @@
 #include "chart/TRasterCanvas.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
+
+#include "chart/PixelRun.h"
 
 namespace {
 
 constexpr uint32_t kWhitePixel = TRasterCanvas::ToPixel(clWhite);
-
-// Four pixels in one store: the chart's areas are most of a draw's cost.
-using PixelQuad = uint32_t __attribute__((vector_size(16)));
-
-// Fills a run of pixels with aligned 16-byte stores, single pixels only at its ends.
-void FillRun(uint32_t* run, int64_t count, uint32_t pixel) {
-  for (; count > 0 && reinterpret_cast<uintptr_t>(run) % sizeof(PixelQuad) != 0; --count)
-    *run++ = pixel;
-  const PixelQuad quad = {pixel, pixel, pixel, pixel};
-  for (; count >= 8; count -= 8, run += 8) {
-    std::memcpy(run, &quad, sizeof quad);
-    std::memcpy(run + 4, &quad, sizeof quad);
-  }
-  if (count >= 4) {
-    std::memcpy(run, &quad, sizeof quad);
-    run += 4;
-    count -= 4;
-  }
-  for (; count > 0; --count)
-    *run++ = pixel;
-}
 
 // Pens wider than this cover the whole buffer from any point on it, so nothing wider is needed.
 int64_t EffectivePenWidth(int width, int bufferWidth, int bufferHeight) {
@@ -35,27 +15,30 @@ int64_t EffectivePenWidth(int width, int bufferWidth, int bufferHeight) {
   return std::clamp<int64_t>(width, 1, widest);
 }
 
-// A line's walk from one step to the next: the first pixel of the pen's run across the major
-// axis, and the remainder that tells when the minor coordinate moves.
+// Lines up to this long walk in fixed point (see LineWalk).
+constexpr int64_t kLongestFixedPointLine = 46340;
+
+// A line whose pen stays on the buffer, from its first visible step. The minor offset at step i,
+// floor(i * db / da + 1/2), is read from a 32.32 fixed-point slope rounded up: its error stays
+// below 1/(2 * da), the least distance of an offset that is not whole from the next whole number,
+// while 2 * da * da <= 2^32. So every step stands on its own and none waits for the one before.
 struct LineWalk {
-  uint32_t* run;
-  int64_t remainder, twiceMajor, twiceMinor;  // remainder < twiceMajor; twice |da| and |db|
+  uint32_t* run;          // the pen's run across the major axis at the first step
+  uint64_t phase, slope;  // the first step's offset plus one half, and db / da, in 32.32
   int64_t majorStep, minorStep, minorStride;
 };
 
-// The steps of a line whose pen stays on the buffer. A width of 0 takes the pen's own; the
-// chart's widths are fixed so that the run unrolls.
+// A width of 0 takes the pen's own; the chart's widths are fixed so that the run unrolls.
 template <int kWidth>
-void WalkOnBuffer(LineWalk walk, int64_t steps, int64_t penWidth, uint32_t pen) {
+void WalkOnBuffer(const LineWalk& walk, int64_t steps, int64_t penWidth, uint32_t pen) {
   const int64_t width = kWidth > 0 ? kWidth : penWidth;
-  for (; steps > 0; --steps) {
+  const int64_t firstOffset = static_cast<int64_t>(walk.phase >> 32);
+  uint64_t phase = walk.phase;
+  for (int64_t k = 0; k < steps; ++k, phase += walk.slope) {
+    const int64_t moved = static_cast<int64_t>(phase >> 32) - firstOffset;
+    uint32_t* const run = walk.run + k * walk.majorStep + moved * walk.minorStep;
     for (int64_t m = 0; m < width; ++m)
-      walk.run[m * walk.minorStride] = pen;
-    // Without branches: where the minor coordinate moves follows the slope, not a pattern.
-    walk.remainder += walk.twiceMinor;
-    const bool moves = walk.remainder >= walk.twiceMajor;
-    walk.remainder -= moves ? walk.twiceMajor : 0;
-    walk.run += walk.majorStep + (moves ? walk.minorStep : 0);
+      run[m * walk.minorStride] = pen;
   }
 }
 
@@ -68,20 +51,39 @@ TRasterCanvas::TRasterCanvas(int width, int height) {
 void TRasterCanvas::SetSize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
+  pending_.Clear();
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), kWhitePixel);
 }
 
 uint32_t TRasterCanvas::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  WritePending();
   return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
-void TRasterCanvas::Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t pixel) {
+bool TRasterCanvas::ClipToBuffer(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) const {
   x1 = std::max<int64_t>(x1, 0);
   y1 = std::max<int64_t>(y1, 0);
   x2 = std::min<int64_t>(x2, width_);
   y2 = std::min<int64_t>(y2, height_);
-  if (x1 >= x2 || y1 >= y2) return;
+  return x1 < x2 && y1 < y2;
+}
+
+void TRasterCanvas::WritePending() const {
+  if (!pending_.Empty()) pending_.WriteTo(pixels_.data(), width_);
+}
+
+void TRasterCanvas::Fill(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t pixel) {
+  if (!ClipToBuffer(x1, y1, x2, y2)) return;
+  // Writing costs a look at every kept area for every band of rows: keep only a frame's worth.
+  constexpr size_t kMostKept = 64;
+  if (pending_.Count() >= kMostKept) WritePending();
+  pending_.Add({static_cast<int32_t>(x1), static_cast<int32_t>(y1), static_cast<int32_t>(x2),
+                static_cast<int32_t>(y2), pixel});
+}
+
+void TRasterCanvas::FillAtOnce(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t pixel) {
+  if (!ClipToBuffer(x1, y1, x2, y2)) return;
   if (x2 - x1 == width_) {  // whole rows lie back to back: one run
     FillRun(pixels_.data() + y1 * width_, (y2 - y1) * width_, pixel);
     return;
@@ -108,24 +110,16 @@ void TRasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Fill(left, top, right, bottom, pen);
     return;
   }
-  // Outline bands first, then the inside, so that no pixel is written twice.
+  // Outline bands, then the rows between them: outline, inside, outline.
   const int64_t innerTop = std::min(top + w, bottom);
   const int64_t innerBottom = std::max(bottom - w, innerTop);
   Fill(left, top, right, innerTop, pen);
   Fill(left, innerBottom, right, bottom, pen);
   const int64_t innerLeft = std::min(left + w, right);
   const int64_t innerRight = std::max(right - w, innerLeft);
-  // The rows between the bands: outline, inside, outline, each clipped to the buffer once.
-  auto clipX = [this](int64_t x) { return std::clamp<int64_t>(x, 0, width_); };
-  const int64_t a = clipX(left), b = clipX(innerLeft), c = clipX(innerRight), d = clipX(right);
-  const int64_t firstRow = std::max<int64_t>(innerTop, 0);
-  const int64_t endRow = std::min<int64_t>(innerBottom, height_);
-  for (int64_t y = firstRow; y < endRow; ++y) {
-    uint32_t* row = pixels_.data() + y * width_;
-    FillRun(row + a, b - a, pen);
-    FillRun(row + b, c - b, brush);
-    FillRun(row + c, d - c, pen);
-  }
+  Fill(left, innerTop, innerLeft, innerBottom, pen);
+  Fill(innerLeft, innerTop, innerRight, innerBottom, brush);
+  Fill(innerRight, innerTop, right, innerBottom, pen);
 }
 
 void TRasterCanvas::MoveTo(int x, int y) {
@@ -141,7 +135,7 @@ void TRasterCanvas::LineTo(int x, int y) {
 
 // Steps along the longer axis one pixel at a time and picks on the other axis the pixel nearest
 // the ideal line. Only the steps that can touch the buffer are visited, so a line from far
-// outside costs no more than one across it.
+// outside costs no more than one across it. A straight line is an area, kept like the others.
 void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   const int64_t w = EffectivePenWidth(Pen.Width, width_, height_);
   const bool thin = w == 1;
@@ -155,18 +149,22 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   const int64_t da = std::abs(a1 - a0), db = std::abs(b1 - b0);
   const int64_t sa = a1 >= a0 ? 1 : -1, sb = b1 >= b0 ? 1 : -1;
   const int64_t before = w / 2, after = (w - 1) / 2;  // pen pixels either side of the line
+  const bool straight = db == 0;
+  if (!straight) WritePending();
 
   const int64_t minorExtent = xMajor ? height_ : width_;
   const int64_t majorStride = xMajor ? 1 : width_, minorStride = xMajor ? width_ : 1;
   uint32_t* const pixels = pixels_.data();
   auto square = [&](int64_t x, int64_t y) {
-    if (x - before >= 0 && y - before >= 0 && x + after < width_ && y + after < height_) {
+    if (straight) {
+      Fill(x - before, y - before, x + after + 1, y + after + 1, pen);
+    } else if (x - before >= 0 && y - before >= 0 && x + after < width_ && y + after < height_) {
       uint32_t* corner = pixels + (y - before) * width_ + (x - before);
       for (int64_t row = 0; row < w; ++row, corner += width_)
         for (int64_t column = 0; column < w; ++column)
           corner[column] = pen;
     } else {
-      Fill(x - before, y - before, x + after + 1, y + after + 1, pen);
+      FillAtOnce(x - before, y - before, x + after + 1, y + after + 1, pen);
     }
   };
 
@@ -181,39 +179,30 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   int64_t last = sa > 0 ? majorExtent - 1 - a0 : a0;
   first = std::max<int64_t>(first, 0);
   last = std::min(last, lastStep);
-  if (first <= last) {
-    // The minor offset at step i is floor((2 * i * db + da) / (2 * da)); keep its remainder.
-    // From the first step, which most lines start at, that is 0 remainder da.
-    int64_t offset = 0, remainder = da;
-    if (first > 0) {
-      const __int128 numerator = static_cast<__int128>(2 * first) * db + da;
-      offset = static_cast<int64_t>(numerator / (2 * da));
-      remainder = static_cast<int64_t>(numerator % (2 * da));
+  if (first <= last && straight) {
+    // Along an axis, as the grid lines are: the steps' pen-wide runs make one area.
+    const int64_t from = std::min(a0 + sa * first, a0 + sa * last);
+    const int64_t to = std::max(a0 + sa * first, a0 + sa * last) + 1;
+    if (xMajor) {
+      Fill(from, b0 - before, to, b0 + after + 1, pen);
+    } else {
+      Fill(b0 - before, from, b0 + after + 1, to, pen);
     }
-    // Walked incrementally: the pixel index moves with the point, and only pen pixels on the
-    // buffer are written.
-    int64_t b = b0 + sb * offset;
-    int64_t index = (a0 + sa * first) * majorStride + b * minorStride;
+  } else if (first <= last) {
     const int64_t majorStep = sa * majorStride, minorStep = sb * minorStride;
+    const int64_t steps = last - first + 1;
     // Whether the pen stays on the buffer across the minor axis for the whole line.
     const bool onBuffer = std::min(b0, b1) - before >= 0 && std::max(b0, b1) + after < minorExtent;
-    const int64_t runStart = -before * minorStride;
-    const int64_t steps = last - first + 1;
-    if (db == 0 && onBuffer) {
-      // Straight along an axis, as the grid lines are: pen-wide parallel runs, any order.
-      const int64_t lowest = index + runStart + (sa > 0 ? 0 : (steps - 1) * majorStep);
-      for (int64_t m = 0; m < w; ++m) {
-        uint32_t* run = pixels + lowest + m * minorStride;
-        if (xMajor) {
-          FillRun(run, steps, pen);
-        } else {
-          for (int64_t k = 0; k < steps; ++k)
-            run[k * majorStride] = pen;
-        }
-      }
-    } else if (onBuffer) {
-      const LineWalk walk{
-          pixels + index + runStart, remainder, 2 * da, 2 * db, majorStep, minorStep, minorStride};
+    if (onBuffer && da <= kLongestFixedPointLine) {
+      const uint64_t slope = ((static_cast<uint64_t>(db) << 32) + da - 1) / da;
+      const uint64_t phase = static_cast<uint64_t>(first) * slope + (uint64_t{1} << 31);
+      const int64_t b = b0 + sb * static_cast<int64_t>(phase >> 32);
+      const LineWalk walk{pixels + (a0 + sa * first) * majorStride + (b - before) * minorStride,
+                          phase,
+                          slope,
+                          majorStep,
+                          minorStep,
+                          minorStride};
       switch (w) {
         case 1:
           WalkOnBuffer<1>(walk, steps, w, pen);
@@ -228,6 +217,17 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
           WalkOnBuffer<0>(walk, steps, w, pen);
       }
     } else {
+      // The minor offset at step i is floor((2 * i * db + da) / (2 * da)); keep its remainder.
+      int64_t offset = 0, remainder = da;
+      if (first > 0) {
+        const __int128 numerator = static_cast<__int128>(2 * first) * db + da;
+        offset = static_cast<int64_t>(numerator / (2 * da));
+        remainder = static_cast<int64_t>(numerator % (2 * da));
+      }
+      // Walked incrementally: the pixel index moves with the point, and only pen pixels on the
+      // buffer are written.
+      int64_t b = b0 + sb * offset;
+      int64_t index = (a0 + sa * first) * majorStride + b * minorStride;
       for (int64_t i = first; i <= last; ++i) {
         if (thin) {
           if (b >= 0 && b < minorExtent) pixels[index] = pen;

@@ -116,6 +116,33 @@ TEST(TRasterCanvas, WideSlopedLinesAlongTheEdgesAreCutAtTheEdge) {
             "RRRRRRBB\n");
 }
 
+// Areas and straight lines are written only when the pixels are needed, band of rows by band of
+// rows: they must still land in drawing order among sloped lines, and a band copied down must
+// leave each row's other pixels as they were.
+TEST(TRasterCanvas, AreasStraightAndSlopedLinesLandInDrawingOrder) {
+  TRasterCanvas c = RedPenOnBlueBrush(8, 6, 1, TPenStyle::psInsideFrame);
+  c.MoveTo(0, 0);
+  c.LineTo(7, 5);
+  c.Pen.Color = clBlue;
+  c.Rectangle(2, 1, 6, 5);
+  c.Pen.Color = clRed;
+  c.MoveTo(3, 0);
+  c.LineTo(3, 6);
+  c.Pen.Color = clBlue;
+  c.MoveTo(7, 0);
+  c.LineTo(0, 3);
+  c.Pen.Color = clRed;
+  c.Brush.Color = clWhite;
+  c.Rectangle(5, 2, 8, 6);
+  EXPECT_EQ(Picture(c),
+            "R..R..BB\n"
+            ".RBRBB..\n"
+            "..BBBRRR\n"
+            ".BBRBR.R\n"
+            "..BRBR.R\n"
+            "...R.RRR\n");
+}
+
 TEST(TRasterCanvas, ClipsLinesFromFarOutsideToTheBuffer) {
   TRasterCanvas c = RedPenOnBlueBrush(5, 3, 1, TPenStyle::psSolid);
   c.MoveTo(INT_MIN, 1);
