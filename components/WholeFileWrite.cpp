@@ -55,23 +55,14 @@ QByteArray RandomTemporaryName(const QByteArray& path) {
   return path + '.' + random + kTemporaryEnd.toByteArray();
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
+// Every byte, in chunks: at the descriptor's position, or over the file from its start.
+bool WriteAll(int fd, const QByteArray& bytes, bool fromStart = false) {
   size_t done = 0;
   while (done < size_t(bytes.size())) {
+    const char* data = bytes.constData() + done;
     const size_t size = std::min(kWriteChunk, size_t(bytes.size()) - done);
-    const ssize_t written = Files().Write(fd, bytes.constData() + done, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += size_t(written);
-  }
-  return true;
-}
-
-bool WriteAllAt(int fd, const QByteArray& bytes) {
-  size_t done = 0;
-  while (done < size_t(bytes.size())) {
-    const size_t size = std::min(kWriteChunk, size_t(bytes.size()) - done);
-    const ssize_t written = Files().WriteAt(fd, bytes.constData() + done, size, off_t(done));
+    const ssize_t written =
+        fromStart ? Files().WriteAt(fd, data, size, off_t(done)) : Files().Write(fd, data, size);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     done += size_t(written);
@@ -147,7 +138,7 @@ Copy CopyIdentity(int from, const struct stat& old, int to) {
 
 // The old bytes back into a file that an in-place write failed on; all that can be done.
 void PutBack(int fd, const QByteArray& old) {
-  if (WriteAllAt(fd, old)) Files().Truncate(fd, off_t(old.size()));
+  if (WriteAll(fd, old, true)) Files().Truncate(fd, off_t(old.size()));
   Files().Sync(fd);
 }
 
@@ -165,7 +156,7 @@ bool WriteInPlace(const QByteArray& path, const QByteArray& bytes) {
       return false;
     }
   }
-  if (!WriteAllAt(fd.get(), bytes) || Files().Truncate(fd.get(), off_t(bytes.size())) != 0 ||
+  if (!WriteAll(fd.get(), bytes, true) || Files().Truncate(fd.get(), off_t(bytes.size())) != 0 ||
       Files().Sync(fd.get()) != 0) {
     PutBack(fd.get(), old.bytes);
     return false;
