@@ -10,6 +10,7 @@ packages=(
   fonts-liberation
   poppler-utils
   librsvg2-bin desktop-file-utils
+  xvfb openbox dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool x11-utils
 )
 packages+=("$@")
 

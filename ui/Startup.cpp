@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 #include <cstdio>
 
+#include "components/AccessibleFactory.h"
 #include "components/Fonts.h"
 
 #ifdef Q_OS_LINUX
@@ -83,6 +84,7 @@ bool ChooseWindowPlatform() {
 OndulorWindows StartOndulor(QApplication& app) {
   app.setApplicationName("Ondulor");
   InstallFontSubstitutions();
+  InstallAccessibleFactory();
   OndulorWindows windows;
   windows.frmMain = std::make_unique<TfrmMain>();
   TfrmMain& main = *windows.frmMain;
