@@ -5,9 +5,10 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QShortcut>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
+
+#include "components/FocusMark.h"
 
 namespace {
 
@@ -113,12 +114,9 @@ void THemisphereButton::paintEvent(QPaintEvent*) {
     painter.drawPixmap(at + sink, glyph_);
   }
   if (hasFocus()) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
     const int inset = BevelWidth + 3;
-    option.rect = rect().adjusted(inset, inset, -inset, -inset);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    DrawFocusMark(painter, rect().adjusted(inset, inset, -inset, -inset),
+                  palette().color(QPalette::ButtonText));
   }
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "components/FocusMark.h"
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -63,11 +65,7 @@ void TImage::paintEvent(QPaintEvent*) {
                canvas_.Width() * 4, QImage::Format_RGB32);
   image.setDevicePixelRatio(canvasRatio_);
   painter.drawImage(QPoint(0, 0), image);
-  if (hasFocus() && !focusMark_.isEmpty()) {
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(focusMark_.adjusted(0, 0, -1, -1));
-  }
+  if (hasFocus() && !focusMark_.isEmpty()) DrawFocusMark(painter, focusMark_, Qt::black);
 }
 
 void TImage::Describe(const QString& text) {
