@@ -49,7 +49,11 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::fr
   FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+// Closing on the way out takes the focus off the chart when only the QWidget part is left: the
+// chart must not call back into this window then.
+TfrmMain::~TfrmMain() {
+  disconnect(ui_->map, nullptr, this, nullptr);
+}
 
 // What the form file cannot say: the legend's font in pixels, colours from the cycle table, the
 // parts of the frame, alignments, status panels and the components that are not controls.
