@@ -9,6 +9,7 @@
 #include "components/AccessibleRotaryKnob.h"
 #include "components/AccessibleStatusBar.h"
 #include "components/TDateTimePicker.h"
+#include "components/TForm.h"
 #include "components/TGIFImage.h"
 #include "components/THemisphereButton.h"
 #include "components/TImage.h"
@@ -27,6 +28,9 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
   if (auto* bar = qobject_cast<TStatusBar*>(object)) return new AccessibleStatusBar(bar);
   if (auto* caption = qobject_cast<TMarsCaption*>(object))
     return new AccessibleMarsCaption(caption);
+  // A window drawing its own frame is still a window, not a nameless pane.
+  if (auto* form = qobject_cast<TForm*>(object); form && form->isWindow())
+    return new QAccessibleWidget(form, QAccessible::Window);
   // An animation to Qt; a picture with a name to the user.
   if (auto* logo = qobject_cast<TGIFImage*>(object))
     return new QAccessibleWidget(logo, QAccessible::Graphic);

@@ -36,6 +36,12 @@ class AccessibilityTest : public MainWindowTest {
   }
 };
 
+TEST_F(AccessibilityTest, TheMainWindowIsAWindowNamedByItsCaption) {
+  QAccessibleInterface* accessible = Of(window.get());
+  EXPECT_EQ(accessible->role(), QAccessible::Window);
+  EXPECT_EQ(Name(accessible), window->windowTitle());
+}
+
 TEST_F(AccessibilityTest, DateFieldsAreSpinButtonsNamedByTheirLabelsInTheLanguageShown) {
   struct Field {
     const char* name;
