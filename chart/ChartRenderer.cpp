@@ -1,6 +1,7 @@
 #include "chart/ChartRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "model/CycleMath.h"
@@ -38,19 +39,23 @@ int ClampToInt(int64_t v) {
 
 }  // namespace
 
+int ScaledPenWidth(int width, double pixelRatio) {
+  return std::max(1, static_cast<int>(std::lround(width * pixelRatio)));
+}
+
 void DrawChartFrame(ChartTarget& target, ChartGeometry& geometry) {
   TCanvas& canvas = target.Canvas;
   const int32_t w = target.Width, h = target.Height;
   geometry = ComputeChartGeometry(w, h);
 
-  canvas.Pen.Width = 2;
+  canvas.Pen.Width = ScaledPenWidth(2, target.PixelRatio);
   canvas.Pen.Style = TPenStyle::psInsideFrame;
   canvas.Pen.Color = clGray;
   // Filled with whatever brush the last draw left (aqua), then painted over by the white.
   canvas.Rectangle(0, 0, w, h);
   Refresh(target);
 
-  canvas.Pen.Width = 1;
+  canvas.Pen.Width = ScaledPenWidth(1, target.PixelRatio);
   canvas.Brush.Color = clWhite;
   canvas.Rectangle(1, 1, w - 2, h - 2);
   Refresh(target);
@@ -83,7 +88,7 @@ void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
   }
 
   TCanvas& canvas = target.Canvas;
-  canvas.Pen.Width = curveWidth;
+  canvas.Pen.Width = ScaledPenWidth(curveWidth, target.PixelRatio);
   const ChartGeometry& g = geometry;
   auto segment = [&](TColor color, int64_t x0, int32_t v0, int64_t x1, int32_t v1) {
     canvas.Pen.Color = color;

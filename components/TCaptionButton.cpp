@@ -57,16 +57,33 @@ void DrawEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QC
   painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
 }
 
+// What a screen reader calls each button: it has a glyph and no text.
+QString NameOf(TCaptionButton::TKind kind) {
+  switch (kind) {
+    case TCaptionButton::TKind::ckMinimize:
+      return QStringLiteral("Minimise");
+    case TCaptionButton::TKind::ckMaximize:
+      return QStringLiteral("Maximise");
+    case TCaptionButton::TKind::ckRestore:
+      return QStringLiteral("Restore");
+    case TCaptionButton::TKind::ckClose:
+      break;
+  }
+  return QStringLiteral("Close");
+}
+
 }  // namespace
 
 TCaptionButton::TCaptionButton(TKind kind, QWidget* parent) : QAbstractButton(parent), kind_(kind) {
   setFocusPolicy(Qt::NoFocus);
   setFixedSize(kSize);
+  setAccessibleName(NameOf(kind_));
 }
 
 void TCaptionButton::SetKind(TKind kind) {
   if (kind == kind_) return;
   kind_ = kind;
+  setAccessibleName(NameOf(kind_));
   update();
 }
 

@@ -1,5 +1,7 @@
 #include "components/TDateTimePicker.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include "components/CalendarDay.h"
 #include "components/CalendarDropDown.h"
 #include "components/Fonts.h"
+#include "components/PastedDate.h"
 
 namespace {
 
@@ -162,6 +165,14 @@ void TDateTimePicker::paintEvent(QPaintEvent*) {
 }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(editor_.Text());
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    Paste();
+    return;
+  }
   const bool alt = event->modifiers() & Qt::AltModifier;
   switch (event->key()) {
     case Qt::Key_F4:
@@ -272,6 +283,14 @@ void TDateTimePicker::ToggleCalendar() {
   }
   calendar_->ShowFor(editor_.Date());
   update();
+}
+
+// A pasted date is taken whole, as a picked one is; any other text changes nothing.
+void TDateTimePicker::Paste() {
+  const std::optional<QDate> date =
+      PastedDate(QGuiApplication::clipboard()->text(), editor_.Format(),
+                 DateSectionEditor::FirstDate(), DateSectionEditor::LastDate());
+  if (date) Picked(*date);
 }
 
 void TDateTimePicker::Picked(QDate date) {

@@ -13,7 +13,9 @@ class CalendarDropDown;
 // system's short date order and separators with a four-digit year, and drops a calendar down
 // below it with its button, F4 or Alt+Down. Day, month and year are sections: Left and Right
 // move between them, digits and separators fill them as DateSectionEditor describes, Up, Down
-// and the mouse wheel step the selected one. Its range is 1 January 1601 to 31 December 9999.
+// and the mouse wheel step the selected one. Ctrl+C copies the date as shown; Ctrl+V takes a
+// date written in the field's order or as ISO yyyy-mm-dd (see PastedDate). Its range is 1 January
+// 1601 to 31 December 9999.
 //
 // The rule the program relies on:
 // - Date() gives the full value, time of day included;
@@ -60,6 +62,7 @@ class TDateTimePicker : public QWidget {
   void Edited(bool changed);
   void ToggleCalendar();
   void Picked(QDate date);
+  void Paste();
   QRect ButtonRect() const;
   QRect TextRect() const;
   int SectionAt(int x) const;

@@ -4,8 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
+
+#include "components/FocusMark.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ void FillEllipseInBands(QPainter& painter, const QRectF& ellipse, int width) {
 }  // namespace
 
 THemisphereButton::THemisphereButton(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void THemisphereButton::SetGlyphPath(const QString& path) {
@@ -60,7 +63,21 @@ void THemisphereButton::SetGlyphPath(const QString& path) {
 
 void THemisphereButton::SetCaption(const QString& caption) {
   caption_ = caption;
+  UpdateAccelerator();
   update();
+}
+
+// The accelerator follows the caption, whatever language it is written in.
+QKeySequence THemisphereButton::Accelerator() const {
+  if (caption_.isEmpty() || !caption_[0].isLetterOrNumber()) return {};
+  return QKeySequence(QStringLiteral("Alt+") + caption_[0].toUpper());
+}
+
+void THemisphereButton::UpdateAccelerator() {
+  delete accelerator_;
+  accelerator_ = nullptr;
+  const QKeySequence keys = Accelerator();
+  if (!keys.isEmpty()) accelerator_ = new QShortcut(keys, this, this, &THemisphereButton::Click);
 }
 
 bool THemisphereButton::InsideEllipse(const QPoint& point) const {
@@ -91,10 +108,16 @@ void THemisphereButton::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(rect().translated(sink), Qt::AlignCenter | Qt::TextSingleLine, caption_);
   }
-  if (glyph_.isNull()) return;
-  const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
-  const QPoint at((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2);
-  painter.drawPixmap(at + sink, glyph_);
+  if (!glyph_.isNull()) {
+    const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
+    const QPoint at((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2);
+    painter.drawPixmap(at + sink, glyph_);
+  }
+  if (hasFocus()) {
+    const int inset = BevelWidth + 3;
+    DrawFocusMark(painter, rect().adjusted(inset, inset, -inset, -inset),
+                  palette().color(QPalette::ButtonText));
+  }
 }
 
 void THemisphereButton::mousePressEvent(QMouseEvent* event) {
@@ -119,4 +142,17 @@ void THemisphereButton::mouseReleaseEvent(QMouseEvent* event) {
   down_ = false;
   update();
   if (clicked) emit OnClick();
+}
+
+void THemisphereButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (event->isAutoRepeat()) return;
+      Click();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }

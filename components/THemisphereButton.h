@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QWidget>
 
+class QShortcut;
+
 // A domed push button: an elliptical, shaded face with a lowered bevel and a glyph or a caption
-// in the middle. It is worked by the mouse only (it takes no focus) and clicks when the left
-// button, pressed on it, is released inside the ellipse.
+// in the middle. It clicks when the left button, pressed on it, is released inside the ellipse.
+// From the keyboard it is reached by Tab only (a click leaves the focus where it was), shows a
+// focus mark, and clicks on Space or Return; Alt and the caption's first letter click it too.
 class THemisphereButton : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString glyph READ GlyphPath WRITE SetGlyphPath)
@@ -25,6 +29,12 @@ class THemisphereButton : public QWidget {
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
 
+  // Clicks the button, as a click of the mouse inside the ellipse does.
+  void Click() { emit OnClick(); }
+
+  // Alt and the caption's first letter; empty without a caption.
+  QKeySequence Accelerator() const;
+
   // Whether a point, in the button's own pixels, lies inside the ellipse.
   bool InsideEllipse(const QPoint& point) const;
 
@@ -36,11 +46,15 @@ class THemisphereButton : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void UpdateAccelerator();
+
   QString glyphPath_;
   QPixmap glyph_;
   QString caption_;
+  QShortcut* accelerator_ = nullptr;
   bool pressed_ = false;  // the left button went down inside the ellipse
   bool down_ = false;     // drawn pressed: held and still inside
 };

@@ -39,6 +39,9 @@ class TMarsCaption : public QWidget {
   // The colour of band i of NumColors, for the window's present activation state.
   QColor BandColor(int band, bool active) const;
 
+  // Where a tool window's small close button is painted, in the bar's pixels.
+  QRect CloseButtonRect() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -52,7 +55,6 @@ class TMarsCaption : public QWidget {
   virtual void StartMove();
 
  private:
-  QRect CloseButtonRect() const;
   void WatchWindow();
   void PlaceButtons();
   void MaximizeOrRestore();

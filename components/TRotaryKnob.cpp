@@ -1,5 +1,6 @@
 #include "components/TRotaryKnob.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -44,6 +45,8 @@ void TRotaryKnob::SetPosition(int position) {
   if (position == position_) return;
   position_ = position;
   update();
+  QAccessibleValueChangeEvent told(this, position_);
+  QAccessible::updateAccessibility(&told);
   emit OnChange();
 }
 

@@ -18,6 +18,7 @@ class TStatusBar : public QWidget {
   int PanelWidth(int index) const;
   QString PanelText(int index) const;  // the text as it was set, line breaks included
   void SetPanelText(int index, const QString& text);
+  QRect PanelRect(int index) const;  // in the bar's pixels
 
   // The text of the bar's simple mode. The bar always shows its panels, so it is kept unseen.
   QString SimpleText() const { return simpleText_; }
@@ -33,8 +34,6 @@ class TStatusBar : public QWidget {
     int Width;
     QString Text;
   };
-  QRect PanelRect(int index) const;
-
   std::vector<Panel> panels_;
   QString simpleText_;
 };

@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 #include <cstdio>
 
+#include "components/AccessibleFactory.h"
 #include "components/EndingSignals.h"
 #include "components/Fonts.h"
 
@@ -96,6 +97,7 @@ OndulorWindows StartOndulor(QApplication& app) {
   // and icon for our windows.
   QGuiApplication::setDesktopFileName(ONDULOR_APP_ID);
   InstallFontSubstitutions();
+  InstallAccessibleFactory();
   OndulorWindows windows;
   windows.frmMain = std::make_unique<TfrmMain>();
   TfrmMain& main = *windows.frmMain;

@@ -45,6 +45,7 @@ TfrmAbout::TfrmAbout(QWidget* parent, const QByteArray& logoPath)
   setWindowModality(Qt::WindowModal);
   ui_->Memo1->setPlainText(Credits());
   ui_->GIFImage1->LoadFromFile(logoPath);
+  ui_->GIFImage1->setAccessibleName(QStringLiteral("Logo"));  // a picture has no text to name it
   connect(ui_->Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
   ui_->Memo1->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "ui/UfSeek.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -48,6 +49,14 @@ void TfrmSeek::SetUpControls() {
   caption->NumColors = 64;
   SetCaptionBar(caption);
   SetClientArea(ui_->ClientArea);
+  // A screen reader names each control after the label in front of it.
+  const std::pair<QLabel*, QWidget*> names[] = {{ui_->Label1, ui_->RPrecision},
+                                                {ui_->lblPh, ui_->sbPhy},
+                                                {ui_->Label2, ui_->sbEmo},
+                                                {ui_->Label3, ui_->sbInt},
+                                                {ui_->Label4, ui_->sbtui}};
+  for (const auto& [label, control] : names)
+    label->setBuddy(control);
   // The names are as wide as their text in the font we have; the value labels keep their size.
   for (QLabel* name : {ui_->Label1, ui_->lblPh, ui_->Label2, ui_->Label3, ui_->Label4}) {
     name->adjustSize();
@@ -86,6 +95,21 @@ void TfrmSeek::showEvent(QShowEvent* event) {
     CenterOnScreen();
   }
   TForm::showEvent(event);
+}
+
+// Keys no control took: Return seeks and Esc finishes, wherever the focus is.
+void TfrmSeek::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      HemisphereButton1Click();
+      return;
+    case Qt::Key_Escape:
+      hbtFinishClick();
+      return;
+    default:
+      TForm::keyPressEvent(event);
+  }
 }
 
 void TfrmSeek::RPrecisionChange() {

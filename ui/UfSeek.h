@@ -34,6 +34,7 @@ class TfrmSeek : public TForm {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetUpControls();

@@ -46,11 +46,16 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::fr
   SetUpControls();
   ConnectEvents();
   SetUpShell();
+  SetUpKeyboard();
   SetUpLanguages();
   FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+// Closing on the way out takes the focus off the chart when only the QWidget part is left: the
+// chart must not call back into this window then.
+TfrmMain::~TfrmMain() {
+  disconnect(ui_->map, nullptr, this, nullptr);
+}
 
 // What the form file cannot say: the legend's font in pixels, colours from the cycle table, the
 // parts of the frame, alignments, status panels and the components that are not controls.
@@ -72,6 +77,9 @@ void TfrmMain::SetUpControls() {
 
   ui_->Label11->setFont(Arial8());
   ui_->Label1->setFont(Arial8());
+  // A screen reader names each date field after its label, in the interface's language.
+  ui_->Label11->setBuddy(ui_->DateLookFor);
+  ui_->Label1->setBuddy(ui_->TheDate);
   const std::pair<QLabel*, TColor> legend[] = {
       {ui_->lblPhysique, CycleTable(TCycle::cyPhysical).Color},
       {ui_->lblEmotion, CycleTable(TCycle::cyEmotional).Color},
@@ -162,11 +170,20 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmMain::DrawChart() {
   TImage* map = ui_->map;
-  ChartTarget target{map->Canvas(), map->width(), map->height(), [map] { map->Refresh(); },
+  // The pointer, the hit zones and the readout work in the chart's own pixels, whatever the
+  // density of the screen it is drawn for.
+  static_cast<ChartGeometry&>(state_) = ComputeChartGeometry(map->width(), map->height());
+  TRasterCanvas& canvas = map->Canvas();
+  ChartTarget target{canvas,
+                     canvas.Width(),
+                     canvas.Height(),
+                     [map] { map->Refresh(); },
                      [](std::string_view text) {
                        ShowMessage(QString::fromUtf8(text.data(), qsizetype(text.size())));
-                     }};
-  ::DrawChart(target, state_, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
+                     },
+                     map->PixelRatio()};
+  ChartGeometry drawn;
+  ::DrawChart(target, drawn, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
   // Grid, zero line and curves came after the last refresh: they reach the screen with the
   // next ordinary repaint.
   map->update();
@@ -175,6 +192,23 @@ void TfrmMain::DrawChart() {
     const QPoint pointer = map->mapFromGlobal(QCursor::pos());
     mapMouseMove(pointer.x(), pointer.y());
   }
+  UpdateChartDescription();
+}
+
+// The chart in its own pixels, as the screen shows it at the ordinary density.
+QImage TfrmMain::ChartPicture() const {
+  const TImage* map = ui_->map;
+  if (map->PixelRatio() == 1) return map->Picture();
+  TRasterCanvas canvas(map->width(), map->height());
+  ChartTarget target{canvas, canvas.Width(), canvas.Height(), {}, {}};
+  ChartGeometry drawn;
+  ::DrawChart(target, drawn, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
+  QImage picture(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < canvas.Height(); ++y) {
+    std::copy_n(canvas.Bits() + qsizetype(y) * canvas.Width(), canvas.Width(),
+                reinterpret_cast<uint32_t*>(picture.scanLine(y)));
+  }
+  return picture;
 }
 
 void TfrmMain::ApplySize(const WindowSize& size) {
@@ -205,32 +239,50 @@ void TfrmMain::mnyBigClick() {
 void TfrmMain::mapMouseMove(int X, int Y) {
   state_.PointerX = X;
   state_.PointerY = Y;
-  ui_->StatusBar->SetPanelText(0, QStringLiteral("%1,%2").arg(X).arg(Y));
 
   TImage* map = ui_->map;
-  const int W = map->width(), H = map->height();
+  const int W = map->width();
   int cursor = crDefault;
   if (X < kArrowZone || X > W - kArrowZone) {
     if (X < kArrowZone) cursor = crChartLeft;
     if (X > W - kArrowZone) cursor = crChartRight;
   }
   map->setCursor(TScreen::Cursor(cursor));
+  ShowReadout(X, Y);
+}
 
-  // A chart shrunk below 15 pixels wide or 2 high has no day width or no amplitude to read by.
-  QString readout;
-  if (state_.DayWidth != 0 && state_.Amplitude != 0) {
-    const TDateTime pointerDay = std::trunc(state_.ViewDate - 7) + X / state_.DayWidth;
-    // Worked wide: a drag far off the chart must not overflow the row difference.
-    const long double ratio = (static_cast<long double>(Y) - H / 2) / state_.Amplitude;
-    const long double level =
-        std::clamp<long double>(-truncl(ratio * 100), -kLevelLimit, kLevelLimit);
-    const QString day = FormatDateTime("ddd dd mmm yy", pointerDay);
-    if (!day.isEmpty()) {
-      readout = day + "\r\n    " + QString::number(static_cast<int>(level)) + " %";
-    }
-  }
+// The coordinates, the day and the level of a point of the chart, in the status bar, the hint
+// and the chart's description for screen readers.
+void TfrmMain::ShowReadout(int X, int Y) {
+  ui_->StatusBar->SetPanelText(0, QStringLiteral("%1,%2").arg(X).arg(Y));
+  const QString readout = ReadoutAt(X, Y);
   ui_->StatusBar->SetPanelText(1, readout);
-  map->setToolTip(readout);
+  ui_->map->setToolTip(readout);
+  ui_->map->Describe(readout.simplified());
+}
+
+QString TfrmMain::ReadoutAt(int X, int Y) const {
+  // A chart shrunk below 15 pixels wide or 2 high has no day width or no amplitude to read by.
+  if (state_.DayWidth == 0 || state_.Amplitude == 0) return {};
+  const int H = ui_->map->height();
+  const TDateTime pointerDay = std::trunc(state_.ViewDate - 7) + X / state_.DayWidth;
+  // Worked wide: a drag far off the chart must not overflow the row difference.
+  const long double ratio = (static_cast<long double>(Y) - H / 2) / state_.Amplitude;
+  const long double level =
+      std::clamp<long double>(-truncl(ratio * 100), -kLevelLimit, kLevelLimit);
+  const QString day = FormatDateTime("ddd dd mmm yy", pointerDay);
+  if (day.isEmpty()) return {};
+  return day + "\r\n    " + QString::number(static_cast<int>(level)) + " %";
+}
+
+// What a screen reader reads of the chart: the readout under the keyboard or the mouse pointer,
+// or the viewed day when neither is on the chart. Told again at every draw.
+void TfrmMain::UpdateChartDescription() {
+  if (keyColumn_) return ShowKeyPointer();
+  QString description;
+  if (ui_->map->underMouse()) description = ReadoutAt(state_.PointerX, state_.PointerY);
+  if (description.isEmpty()) description = FormatDateTime("ddd dd mmm yy", state_.ViewDate);
+  ui_->map->Describe(description.simplified());
 }
 
 void TfrmMain::FormMouseMove() {
@@ -246,7 +298,19 @@ void TfrmMain::mapClick() {
   if (x < kWeekZone) viewDate -= kWeekStep;
   if (x < kDayZone) viewDate -= kDayStep;
   if (x > W - kDayZone) viewDate += kDayStep;
-  // The look-for field could not follow the chart past its range, and the two would disagree.
+  ShowViewDate(viewDate);
+}
+
+// A step from the keyboard, in the order a click in the outer zone of that edge makes it.
+void TfrmMain::StepViewDate(int direction, bool week) {
+  TDateTime viewDate = state_.ViewDate;
+  if (week) viewDate += direction * kWeekStep;
+  viewDate += direction * kDayStep;
+  ShowViewDate(viewDate);
+}
+
+// The look-for field could not follow the chart past its range, and the two would disagree.
+void TfrmMain::ShowViewDate(TDateTime viewDate) {
   if (!TDateTimePicker::InRange(viewDate)) return;
   state_.ViewDate = viewDate;
   ui_->DateLookFor->SetDate(state_.ViewDate);

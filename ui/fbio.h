@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "chart/ChartGeometry.h"
 #include "components/TForm.h"
@@ -44,6 +46,7 @@ class TfrmMain : public TForm, public TSeekTarget {
   const ChartState& State() const { return state_; }
 
   void DrawChart();
+  QImage ChartPicture() const;
 
   // The Size menu's commands.
   void mnyLittleClick();
@@ -63,6 +66,13 @@ class TfrmMain : public TForm, public TSeekTarget {
   void DrawAll2();
   void btRefreshClick();
   void DateLookForDblClick();
+
+  // The keyboard pointer on the chart (fbioKeyboard.cpp): a day column, while the chart has
+  // the focus. Left and Right move it; past the outer columns, and with PageUp and PageDown,
+  // the chart steps as a click in the matching edge zone does.
+  void mapKeyDown(int key);
+  void mapFocusChange(bool focused);
+  std::optional<int> KeyColumn() const { return keyColumn_; }
 
   // The File menu's Print command.
   void mnyPrintClick();
@@ -103,6 +113,13 @@ class TfrmMain : public TForm, public TSeekTarget {
   void SetUpLanguages();
   void ConnectEvents();
   void SetUpShell();
+  void SetUpKeyboard();
+  void StepViewDate(int direction, bool week);
+  void ShowViewDate(TDateTime viewDate);
+  void ShowKeyPointer();
+  void ShowReadout(int X, int Y);
+  QString ReadoutAt(int X, int Y) const;
+  void UpdateChartDescription();
 
   std::unique_ptr<Ui::frmMain> ui_;
   TBalloonHint* BalloonHint1 = nullptr;
@@ -112,5 +129,6 @@ class TfrmMain : public TForm, public TSeekTarget {
   TGoToWeb* GoToWeb1 = nullptr;
   TfrmAbout* frmAbout_ = nullptr;
   ChartState state_;
+  std::optional<int> keyColumn_;
   QPointer<QWidget> frmSeek_;
 };

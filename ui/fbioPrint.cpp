@@ -8,7 +8,7 @@
 // Prints the chart's own pixels, not a copy of the screen, so that a window lying over the
 // chart or a chart off the screen cannot reach the page.
 void TfrmMain::mnyPrintClick() {
-  const QImage picture = ui_->map->Picture();
+  const QImage picture = ChartPicture();
   if (picture.isNull()) return;  // a chart shrunk to nothing has no page
 
   const std::unique_ptr<TPrinter> printer = Printer();

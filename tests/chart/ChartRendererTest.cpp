@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "chart/TRasterCanvas.h"
+#include "model/Cycle.h"
 
 namespace {
 
@@ -245,5 +247,52 @@ TEST(Chart, TinyChartsAndFarOffsetsDrawWithoutHarm) {
     }
   }
 }
+
+}  // namespace
+
+namespace {
+
+TEST(ScaledPenWidth, RoundsTheScaledWidthAndNeverGoesBelowOne) {
+  struct Case {
+    int width;
+    double ratio;
+    int expected;
+  };
+  for (const Case& c : {Case{1, 1, 1}, Case{3, 1, 3}, Case{1, 1.25, 1}, Case{1, 1.5, 2},
+                        Case{2, 1.25, 3}, Case{3, 1.5, 5}, Case{3, 2, 6}, Case{1, 0.5, 1}}) {
+    EXPECT_EQ(ScaledPenWidth(c.width, c.ratio), c.expected) << c.width << " x " << c.ratio;
+  }
+}
+
+class HighDensityChart : public testing::TestWithParam<double> {};
+
+// The Big chart drawn for a screen with `ratio` pixels to each of the chart's: the geometry from
+// the screen's size, every pen scaled, and no colour but the chart's own.
+TEST_P(HighDensityChart, WidensEveryPenAndUsesOnlyTheChartsColours) {
+  const double ratio = GetParam();
+  const int w = int(std::lround(450 * ratio)), h = int(std::lround(240 * ratio));
+  Chart chart(w, h);
+  chart.target.PixelRatio = ratio;
+  chart.Draw(36595, 35000, 3);
+  EXPECT_EQ(chart.geometry.DayWidth, w / 15);
+  EXPECT_EQ(chart.geometry.Amplitude, h / 2 - h / 10);
+  ASSERT_FALSE(chart.canvas.lines.empty());
+  for (const Segment& s : chart.canvas.lines) {
+    EXPECT_EQ(s.width, ScaledPenWidth(s.color == clGray ? 1 : 3, ratio));
+  }
+  std::vector<uint32_t> colours{kGray, kWhite, kAqua, TRasterCanvas::ToPixel(kAverageInfo.Color)};
+  for (TCycle cycle :
+       {TCycle::cyPhysical, TCycle::cyEmotional, TCycle::cyIntellectual, TCycle::cyIntuitional}) {
+    colours.push_back(TRasterCanvas::ToPixel(CycleTable(cycle).Color));
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      ASSERT_NE(std::find(colours.begin(), colours.end(), chart.canvas.Pixel(x, y)), colours.end())
+          << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, HighDensityChart, testing::Values(1.25, 1.5, 2.0));
 
 }  // namespace

@@ -75,7 +75,9 @@ TEST_P(SettingsLocation, BesideTheProgramOrInTheUsersOwnFolder) {
     QFile file(QFile::decodeName(own + "/ondulor.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  if (!c.programFolderWritable) ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
+  if (!c.programFolderWritable) {
+    ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
+  }
 
   EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path(c.read));
   EXPECT_EQ(SettingsFileToWrite("ondulor.ini"), Path(c.write));

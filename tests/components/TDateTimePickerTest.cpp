@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -461,6 +462,34 @@ TEST_F(DateField, ReportsADoubleClickOnce) {
   field.resize(72, 21);
   QTest::mouseDClick(&field, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
   EXPECT_EQ(doubleClicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+C and Ctrl+V through the clipboard; the parsing itself is PastedDate's (PastedDateTest).
+TEST(Clipboard, CopiesTheShownDateAndPastesOnlyADate) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  TDateTimePicker field;
+  QLocale::setDefault(QLocale::system());
+  int changes = 0;
+  QObject::connect(&field, &TDateTimePicker::OnChange, [&] { ++changes; });
+  field.SetValue(ComposeDateTime(DayNumber(QDate(2000, 3, 5)), kTimeOfDay));
+
+  QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "05/03/2000");
+
+  QApplication::clipboard()->setText("not a date");
+  QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field.ShownDate(), QDate(2000, 3, 5));
+  EXPECT_EQ(changes, 0);
+
+  QApplication::clipboard()->setText("1999-12-31");
+  QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field.ShownDate(), QDate(1999, 12, 31));
+  EXPECT_EQ(field.Date(), ComposeDateTime(DayNumber(QDate(1999, 12, 31)), kTimeOfDay));
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

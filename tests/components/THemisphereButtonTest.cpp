@@ -154,3 +154,30 @@ INSTANTIATE_TEST_SUITE_P(Points, DomeButtonEllipse,
                                          EllipseCase{{20, -1}, false}));
 
 }  // namespace
+
+namespace {
+
+// The keyboard reaches the button by Tab alone, sees where it is, and presses it with Space or
+// Return; a click leaves the focus where it was.
+TEST_F(DomeButton, TakesTheFocusByTabShowsItAndClicksOnSpaceOrReturn) {
+  auto* before = new QWidget(&window);
+  before->setFocusPolicy(Qt::StrongFocus);
+  before->move(0, kSize + 5);
+  before->show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  before->setFocus();
+  QTest::mouseClick(button, Qt::LeftButton, {}, kCentre);
+  EXPECT_TRUE(before->hasFocus());
+  EXPECT_EQ(clicks, 1);
+
+  const QImage unfocused = Picture();
+  QTest::keyClick(before, Qt::Key_Tab);
+  ASSERT_TRUE(button->hasFocus());
+  EXPECT_NE(Picture(), unfocused) << "a focus mark";
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A})
+    QTest::keyClick(button, key);
+  EXPECT_EQ(clicks, 4);
+}
+
+}  // namespace

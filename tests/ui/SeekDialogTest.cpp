@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -267,6 +268,11 @@ TEST_F(SeekDialogTest, ScrollBarsRunFromMinus100To100InSteps1AndTakeTheFocusInOr
     ASSERT_TRUE(Bar(name)->hasFocus()) << name;
     QTest::keyClick(Bar(name), Qt::Key_Right);
     QTest::keyClick(Bar(name), Qt::Key_Tab);
+  }
+  for (const char* button : {"HemisphereButton1", "hbtFinish"}) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, SeekControl<QWidget>(button)) << "the buttons come after the scroll bars";
+    QTest::keyClick(focused, Qt::Key_Tab);
   }
   EXPECT_TRUE(Knob()->hasFocus()) << "round again";
   QTest::keyClick(Knob(), Qt::Key_Up);

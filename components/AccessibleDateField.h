@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TDateTimePicker;
+
+// A date field to a screen reader: a spin button named by its label, whose value and text are
+// the date it shows.
+class AccessibleDateField : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit AccessibleDateField(TDateTimePicker* field);
+
+  void* interface_cast(QAccessible::InterfaceType t) override;
+  QString text(QAccessible::Text t) const override;
+
+  // The shown date as read-only text; the caret stands at the selected section.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ private:
+  TDateTimePicker* Field() const;
+};

@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""Walks Ondulor's tree over AT-SPI and checks the roles, names, values and actions a screen
+reader is given; opens the seek dialog, reaches its Seek button with Tab and presses it with
+Space. Run by run.sh, which provides the display, the buses and the program."""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi
+
+APP_NAME = "Ondulor"
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def until(probe, seconds=15):
+    """The first true result of probe() within the time, else None."""
+    end = time.time() + seconds
+    while True:
+        result = probe()
+        if result or time.time() > end:
+            return result or None
+        time.sleep(0.2)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    Atspi.Accessible.clear_cache(desktop)  # states and children are cached: ask afresh
+    for app in desktop:
+        if app is not None and app.name == APP_NAME and app.childCount > 0:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name=None):
+    for node in walk(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def value_of(node):
+    try:
+        v = node.queryValue()
+        return v.currentValue, v.minimumValue, v.maximumValue
+    except NotImplementedError:
+        return None
+
+
+def actions_of(node):
+    try:
+        a = node.queryAction()
+        return [a.getName(i).lower() for i in range(a.nActions)]
+    except NotImplementedError:
+        return []
+
+
+def press(node):
+    a = node.queryAction()
+    names = [a.getName(i).lower() for i in range(a.nActions)]
+    return a.doAction(names.index("press"))
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True, timeout=20)
+    time.sleep(0.5)
+
+
+def main_window(app):
+    return next((w for w in app if w is not None and w.name.startswith("Ondulor")), None)
+
+
+def seek_dialog(app):
+    return next((w for w in app if w is not None and w.name == "Seek a day" and showing(w)), None)
+
+
+app = until(application, 30)
+if not app:
+    sys.exit("no accessible application named %r" % APP_NAME)
+window = main_window(app)
+check(window is not None, "the main window is named after the program")
+
+# The main window: the two date fields, the refresh button, the chart, the legend, the status bar.
+date = re.compile(r"^\d{1,4}\D\d{1,2}\D\d{1,4}$")
+for label in ("Look for", "Birth Date"):
+    field = find(window, "spin button", label)
+    if check(field is not None, "a spin button named %r" % label):
+        check(bool(date.match(text_of(field) or "")),
+              "%r shows a date as its text: %r" % (label, text_of(field)))
+refresh = find(window, "push button", "Click here to refresh your biorythm")
+if check(refresh is not None, "the refresh button is a push button named by its hint"):
+    check("press" in actions_of(refresh), "the refresh button can be pressed")
+chart = find(window, "chart", "Chart")
+if check(chart is not None, "a chart named 'Chart'"):
+    check(bool(chart.description), "the chart describes the viewed day: %r" % chart.description)
+for name in ("Physical", "Emotional", "Intellectual", "Intuitional", "Average"):
+    check(find(window, "label", name) is not None, "the legend label %r" % name)
+bar = find(window, "status bar")
+if check(bar is not None, "a status bar"):
+    check(bar.childCount == 2 and all(p.getRoleName() == "label" for p in bar),
+          "its two panels are labels")
+check(find(window, "push button", "Close") is not None, "the title bar's close button")
+
+# File > Seek, through the menu item's own action.
+menu = find(window, "menu item", "Seek")
+if not check(menu is not None, "the menu item Seek"):
+    sys.exit("failed: " + "; ".join(failures))
+menu.queryAction().doAction(0)
+dialog = until(lambda: seek_dialog(application()))
+if not check(dialog is not None, "File > Seek shows the seek dialog"):
+    sys.exit("failed: " + "; ".join(failures))
+
+knob = find(dialog, "dial", "Precision")
+if check(knob is not None, "a dial named 'Precision'"):
+    check(value_of(knob) == (15, 0, 30), "the knob reports 15 in 0..30: %r" % (value_of(knob),))
+for name in ("Physical", "Emotional", "Intellectual", "Intuitional"):
+    scroll = find(dialog, "scroll bar", name)
+    if check(scroll is not None, "a scroll bar named %r" % name):
+        check(value_of(scroll) == (0, -100, 100),
+              "%r reports 0 in -100..100: %r" % (name, value_of(scroll)))
+physical = find(dialog, "scroll bar", "Physical")
+if physical is not None:
+    physical.queryValue().currentValue = -35
+    check(until(lambda: find(seek_dialog(application()), "label", "-35 %"), 5) is not None,
+          "a value set through the scroll bar shows in its label")
+    physical.queryValue().currentValue = 0
+for name in ("Seek", "Finish"):
+    button = find(dialog, "push button", name)
+    if check(button is not None, "a push button named %r" % name):
+        check("press" in actions_of(button), "%r can be pressed" % name)
+
+# The keyboard: Tab reaches Seek, and Space on it moves the chart.
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Seek a day$", "windowactivate",
+                "--sync"], check=False, timeout=20)
+reached = None
+for _ in range(8):
+    key("Tab")
+    dialog = seek_dialog(application())
+    node = dialog and next((n for n in walk(dialog) if focused(n)), None)
+    if node is not None and node.getRoleName() == "push button" and node.name == "Seek":
+        reached = node
+        break
+if check(reached is not None, "Tab reaches the push button 'Seek'"):
+    before = find(main_window(application()), "chart", "Chart").description
+    key("space")
+    after = until(lambda: (lambda d: d if d != before else None)(
+        find(main_window(application()), "chart", "Chart").description), 10)
+    check(after is not None, "Space on Seek moves the chart: %r -> %r" % (before, after))
+    key("Escape")
+    check(until(lambda: seek_dialog(application()) is None, 5) is not None,
+          "Esc closes the seek dialog")
+
+if failures:
+    sys.exit("failed: " + "; ".join(failures))
+print("all checks passed")

@@ -1,0 +1,101 @@
+#!/bin/bash
+# Runs Ondulor as a screen reader meets it and checks what it is told (check.py): under a private
+# X server, session bus, window manager and accessibility registry, all ended on the way out.
+# Usage: run.sh PROGRAM
+set -u
+PROGRAM=$(readlink -f "${1:?usage: run.sh PROGRAM}")
+HERE=$(cd "$(dirname "$0")" && pwd)
+RUN=$(mktemp -d /tmp/ondulor-a11y.XXXXXX)
+chmod 700 "$RUN"
+PIDS=()
+
+# Ends what we started, newest first, each with the children it made (the accessibility bus
+# launcher starts a bus of its own), by process id only.
+cleanup() {
+  local i pid
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${PIDS[i]}
+    kill -0 "$pid" 2>/dev/null || continue
+    pkill -TERM -P "$pid" 2>/dev/null
+    kill -TERM "$pid" 2>/dev/null
+  done
+  for ((i = 0; i < 30; i++)); do
+    local alive=0
+    for pid in "${PIDS[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ $alive = 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${PIDS[@]}"; do
+    pkill -KILL -P "$pid" 2>/dev/null
+    kill -KILL "$pid" 2>/dev/null
+  done
+  wait 2>/dev/null
+  rm -rf "$RUN"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "a11y: $*" >&2
+  for log in "$RUN"/*.log; do [ -s "$log" ] && { echo "--- $log" >&2; tail -20 "$log" >&2; }; done
+  exit 1
+}
+
+waitfor() {
+  local tenths=$(($1 * 10)) k
+  shift
+  for ((k = 0; k < tenths; k++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER QT_QPA_PLATFORM
+unset QT_SCALE_FACTOR
+export XDG_RUNTIME_DIR=$RUN XDG_CONFIG_HOME=$RUN/config HOME=$RUN
+
+# The server picks a free display itself and names it once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$RUN/display" >"$RUN/xvfb.log" 2>&1 &
+PIDS+=($!)
+waitfor 15 test -s "$RUN/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$RUN/display")
+
+dbus-daemon --session --nofork --print-address=3 3>"$RUN/bus" \
+  >"$RUN/dbus.log" 2>&1 &
+PIDS+=($!)
+waitfor 10 test -s "$RUN/bus" || fail "no session bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$RUN/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# A window mapped while the window manager starts may never show: wait until it runs.
+openbox >"$RUN/openbox.log" 2>&1 &
+PIDS+=($!)
+waitfor 15 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+  fail "no window manager"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$RUN/launcher.log" 2>&1 &
+PIDS+=($!)
+BUS="dbus-send --session --reply-timeout=2000 --print-reply --dest=org.a11y.Bus /org/a11y/bus"
+waitfor 15 sh -c "dbus-send --session --reply-timeout=2000 --print-reply --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'" ||
+  fail "no accessibility bus"
+$BUS org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+  variant:boolean:true >/dev/null
+A11Y=$($BUS org.a11y.Bus.GetAddress | sed -n 's/^ *string "\(.*\)"$/\1/p')
+# Only the registry is told the bus's address: a Qt program told it joins but never registers.
+AT_SPI_BUS_ADDRESS=$A11Y /usr/libexec/at-spi2-registryd >"$RUN/registryd.log" 2>&1 &
+PIDS+=($!)
+waitfor 15 sh -c "dbus-send --bus='$A11Y' --reply-timeout=2000 --print-reply --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry | grep -q 'boolean true'" ||
+  fail "no accessibility registry"
+
+# A copy of its own, so that the settings it writes on closing stay in the scratch folder.
+mkdir "$RUN/program"
+cp "$PROGRAM" "$RUN/program/"
+cd "$RUN/program" || fail "no program folder"
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "./$(basename "$PROGRAM")" \
+  >"$RUN/program.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+waitfor 30 xdotool search --onlyvisible --pid $APP || fail "the program showed no window"
+
+# Debian's own Python, where python3-pyatspi lives.
+timeout 120 /usr/bin/python3 "$HERE/check.py" || fail "check failed (status $?)"
