@@ -110,7 +110,9 @@ TEST_P(InjectedFault, LeavesTheOldFileAndNoTemporary) {
     QDir(folder.path()).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder.path()));
     Put(Path(), kOld);
-    if (secondName) ASSERT_EQ(::link(Path().constData(), Path("other name").constData()), 0);
+    if (secondName) {
+      ASSERT_EQ(::link(Path().constData(), Path("other name").constData()), 0);
+    }
     FailingCalls calls(GetParam().step);
     SetFileCalls(&calls);
     EXPECT_FALSE(WriteWholeFile(Path(), kNew));
