@@ -179,7 +179,8 @@ Replace ReplaceByRename(const QByteArray& path, const QByteArray& bytes) {
   }
   auto created = CreateTemporary(path);
   if (!created) return Replace::Failed;
-  auto& [temporary, temporaryPath] = *created;
+  FileDescriptor& temporary = created->first;
+  const QByteArray& temporaryPath = created->second;
   // The lock goes with the open file, not the descriptor: this copy keeps it after the close.
   const FileDescriptor keepsLock(::dup(temporary.get()));
   const auto fail = [&](Replace result) {

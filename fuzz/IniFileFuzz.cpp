@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "components/FileCalls.h"
@@ -108,17 +109,21 @@ class FailAtCall : public FileCalls {
   int calls_ = 0;
 };
 
-// A folder of its own, on a memory file system where there is one, removed at the end.
+// A folder of its own, on a memory file system where there is one, removed at the end. Its name
+// is kept in plain storage, which the exit handler can still read after static objects are gone.
+char folderName[64];
+
 const QByteArray& Folder() {
   static const QByteArray folder = [] {
-    QByteArray name =
-        QFile::exists("/dev/shm") ? "/dev/shm/ini_fuzz.XXXXXX" : "/tmp/ini_fuzz.XXXXXX";
-    Check(::mkdtemp(name.data()) != nullptr);
+    std::strcpy(folderName,
+                QFile::exists("/dev/shm") ? "/dev/shm/ini_fuzz.XXXXXX" : "/tmp/ini_fuzz.XXXXXX");
+    Check(::mkdtemp(folderName) != nullptr);
     std::atexit([] {
-      QFile::remove(QFile::decodeName(Folder() + "ondulor.ini"));
-      ::rmdir(Folder().constData());
+      const std::string file = std::string(folderName) + "/ondulor.ini";
+      ::unlink(file.c_str());
+      ::rmdir(folderName);
     });
-    return name + '/';
+    return QByteArray(folderName) + '/';
   }();
   return folder;
 }
