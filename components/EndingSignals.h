@@ -4,8 +4,6 @@
 #include <functional>
 #include <vector>
 
-class QSocketNotifier;
-
 // SIGTERM (logout, kill, a session manager), SIGHUP (the terminal closed) and SIGINT (Ctrl+C)
 // run the program's own close instead of ending it on the spot. The handler only writes the
 // signal to a pipe; the event loop reads it and runs the close, where any Qt call is safe. A
@@ -22,6 +20,5 @@ class EndingSignals : public QObject {
   void Received();
 
   std::function<void()> close_;
-  QSocketNotifier* notifier_ = nullptr;
   std::vector<int> handled_;
 };
