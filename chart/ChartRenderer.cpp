@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chart/ChartScale.h"
 #include "model/CycleMath.h"
 
 namespace {
@@ -37,6 +38,16 @@ int ClampToInt(int64_t v) {
   return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
+// The ends to give a straight line so that its pen covers the pixels from `from` up to `to`
+// along it: a one-pixel pen leaves its end point undrawn, a wider one reaches past both ends.
+struct LineEnds {
+  int First, Last;
+};
+LineEnds CoveringLine(int penWidth, int from, int to) {
+  if (penWidth <= 1) return {from, to};
+  return {from + penWidth / 2, to - 1 - (penWidth - 1) / 2};
+}
+
 }  // namespace
 
 int ScaledPenWidth(int width, double pixelRatio) {
@@ -45,34 +56,44 @@ int ScaledPenWidth(int width, double pixelRatio) {
 
 void DrawChartFrame(ChartTarget& target, ChartGeometry& geometry) {
   TCanvas& canvas = target.Canvas;
+  const ChartScale scale{target.PixelRatio};
   const int32_t w = target.Width, h = target.Height;
-  geometry = ComputeChartGeometry(w, h);
+  geometry = ComputeChartGeometry(scale.ToChart(w), scale.ToChart(h));
+  // Every position is the chart's own scaled to the screen; those near the right and bottom
+  // edges are measured from them, so that the frame meets the edges at any ratio.
+  auto at = [&scale](int64_t p) { return static_cast<int>(scale.ToScreen(p)); };
 
-  canvas.Pen.Width = ScaledPenWidth(2, target.PixelRatio);
+  canvas.Pen.Width = ScaledPenWidth(2, scale.Ratio);
   canvas.Pen.Style = TPenStyle::psInsideFrame;
   canvas.Pen.Color = clGray;
   // Filled with whatever brush the last draw left (aqua), then painted over by the white.
   canvas.Rectangle(0, 0, w, h);
   Refresh(target);
 
-  canvas.Pen.Width = ScaledPenWidth(1, target.PixelRatio);
+  const int thinPen = ScaledPenWidth(1, scale.Ratio);
+  canvas.Pen.Width = thinPen;
   canvas.Brush.Color = clWhite;
-  canvas.Rectangle(1, 1, w - 2, h - 2);
+  canvas.Rectangle(at(1), at(1), w - at(2), h - at(2));
   Refresh(target);
 
   canvas.Brush.Color = clAqua;
   canvas.Pen.Color = clAqua;
   const int32_t dayWidth = geometry.DayWidth;
-  canvas.Rectangle(kViewedDayColumn * dayWidth, 2, (kViewedDayColumn + 1) * dayWidth, h - 1);
+  canvas.Rectangle(at(kViewedDayColumn * dayWidth), at(2), at((kViewedDayColumn + 1) * dayWidth),
+                   h - at(1));
   Refresh(target);
 
   canvas.Pen.Color = clGray;
+  const LineEnds rows = CoveringLine(thinPen, at(1), h - at(2));
   for (int i = 1; i < kDayColumns; ++i) {
-    canvas.MoveTo(i * dayWidth, 1);
-    canvas.LineTo(i * dayWidth, h - 2);
+    const int x = static_cast<int>(scale.PenCentre(int64_t{i} * dayWidth, 1, thinPen));
+    canvas.MoveTo(x, rows.First);
+    canvas.LineTo(x, rows.Last);
   }
-  canvas.MoveTo(1, h / 2);
-  canvas.LineTo(w - 1, h / 2);
+  const LineEnds columns = CoveringLine(thinPen, at(1), w - at(1));
+  const int zeroRow = static_cast<int>(scale.PenCentre(geometry.MidY, 1, thinPen));
+  canvas.MoveTo(columns.First, zeroRow);
+  canvas.LineTo(columns.Last, zeroRow);
 }
 
 void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
@@ -88,19 +109,28 @@ void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
   }
 
   TCanvas& canvas = target.Canvas;
-  canvas.Pen.Width = ScaledPenWidth(curveWidth, target.PixelRatio);
+  const ChartScale scale{target.PixelRatio};
+  const int screenPen = ScaledPenWidth(curveWidth, scale.Ratio);
+  canvas.Pen.Width = screenPen;
+  // The curves follow the chart's own days and zero line, sampled at the screen's amplitude.
   const ChartGeometry& g = geometry;
+  const int chartPen = std::max<int>(curveWidth, 1);
+  const int64_t zeroRow = scale.PenCentre(g.MidY, chartPen, screenPen);
+  const auto amplitude = static_cast<int32_t>(scale.ToScreen(g.Amplitude));
+  auto column = [&](int j) {
+    return scale.PenCentre(g.ViewDayX + int64_t{j} * g.DayWidth, chartPen, screenPen);
+  };
   auto segment = [&](TColor color, int64_t x0, int32_t v0, int64_t x1, int32_t v1) {
     canvas.Pen.Color = color;
-    canvas.MoveTo(ClampToInt(x0), ClampToInt(int64_t{g.MidY} - v0));
-    canvas.LineTo(ClampToInt(x1), ClampToInt(int64_t{g.MidY} - v1));
+    canvas.MoveTo(ClampToInt(x0), ClampToInt(zeroRow - v0));
+    canvas.LineTo(ClampToInt(x1), ClampToInt(zeroRow - v1));
   };
 
-  DaySample previous = SampleDay(int64_t{offset} - 8, g.Amplitude);
+  DaySample previous = SampleDay(int64_t{offset} - 8, amplitude);
   for (int j = -7; j <= 8; ++j) {
-    const DaySample next = SampleDay(int64_t{offset} + j, g.Amplitude);
-    const int64_t x0 = g.ViewDayX + int64_t{j - 1} * g.DayWidth;
-    const int64_t x1 = g.ViewDayX + int64_t{j} * g.DayWidth;
+    const DaySample next = SampleDay(int64_t{offset} + j, amplitude);
+    const int64_t x0 = column(j - 1);
+    const int64_t x1 = column(j);
     segment(ColorOf(TCycle::cyPhysical), x0, previous.Physical, x1, next.Physical);
     segment(ColorOf(TCycle::cyIntellectual), x0, previous.Intellectual, x1, next.Intellectual);
     segment(ColorOf(TCycle::cyIntuitional), x0, previous.Intuitional, x1, next.Intuitional);

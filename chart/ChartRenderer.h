@@ -13,7 +13,7 @@ inline constexpr std::string_view kInvalidDateMessage = "You must enter a valid 
 // The chart control as the renderer sees it: its current size, the canvas of the image it
 // shows, a way to repaint it at once and a way to tell the user something went wrong. On a
 // high-density screen the size is in the screen's pixels and PixelRatio says how many of them
-// make one of the chart's own: the pens widen by it.
+// make one of the chart's own: positions and pens scale by it.
 struct ChartTarget {
   TCanvas& Canvas;
   int32_t Width = 0;
@@ -26,7 +26,8 @@ struct ChartTarget {
 // A pen of the chart's pixels in the screen's pixels: scaled and rounded, never thinner than 1.
 int ScaledPenWidth(int width, double pixelRatio);
 
-// Computes the geometry and paints background, frame, viewed-day band, day grid and zero line.
+// Computes the geometry, in the chart's own pixels whatever the screen, and paints background,
+// frame, viewed-day band, day grid and zero line.
 void DrawChartFrame(ChartTarget& target, ChartGeometry& geometry);
 
 // Paints the whole chart: the frame, then the four cycles and their average over sixteen day

@@ -28,6 +28,7 @@ class TCanvas {
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   virtual void MoveTo(int x, int y) = 0;
   // Draws from the current point to (x, y), which becomes the current point. A one-pixel pen
-  // leaves the end point itself undrawn.
+  // leaves the end point itself undrawn. A wider pen covers Width / 2 pixels before the line
+  // and the rest after it, and both end points with a square of its width centred the same way.
   virtual void LineTo(int x, int y) = 0;
 };

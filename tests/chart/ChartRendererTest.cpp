@@ -266,16 +266,28 @@ TEST(ScaledPenWidth, RoundsTheScaledWidthAndNeverGoesBelowOne) {
 
 class HighDensityChart : public testing::TestWithParam<double> {};
 
-// The Big chart drawn for a screen with `ratio` pixels to each of the chart's: the geometry from
-// the screen's size, every pen scaled, and no colour but the chart's own.
+// The Big chart drawn for a screen with `ratio` pixels to each of the chart's: the geometry still
+// the chart's own, every pen scaled, the frame on every edge, and no colour but the chart's own.
 TEST_P(HighDensityChart, WidensEveryPenAndUsesOnlyTheChartsColours) {
   const double ratio = GetParam();
   const int w = int(std::lround(450 * ratio)), h = int(std::lround(240 * ratio));
   Chart chart(w, h);
   chart.target.PixelRatio = ratio;
   chart.Draw(36595, 35000, 3);
-  EXPECT_EQ(chart.geometry.DayWidth, w / 15);
-  EXPECT_EQ(chart.geometry.Amplitude, h / 2 - h / 10);
+  const ChartGeometry own = ComputeChartGeometry(450, 240);
+  EXPECT_EQ(chart.geometry.DayWidth, own.DayWidth);
+  EXPECT_EQ(chart.geometry.Amplitude, own.Amplitude);
+  // The frame, or a curve over it, on every edge: no seam of white or of the band's aqua.
+  auto framed = [&](int x, int y) {
+    const uint32_t p = chart.canvas.Pixel(x, y);
+    return p != kWhite && p != kAqua;
+  };
+  for (int x = 0; x < w; ++x) {
+    ASSERT_TRUE(framed(x, 0) && framed(x, h - 1)) << x;
+  }
+  for (int y = 0; y < h; ++y) {
+    ASSERT_TRUE(framed(0, y) && framed(w - 1, y)) << y;
+  }
   ASSERT_FALSE(chart.canvas.lines.empty());
   for (const Segment& s : chart.canvas.lines) {
     EXPECT_EQ(s.width, ScaledPenWidth(s.color == clGray ? 1 : 3, ratio));
@@ -294,5 +306,51 @@ TEST_P(HighDensityChart, WidensEveryPenAndUsesOnlyTheChartsColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, HighDensityChart, testing::Values(1.25, 1.5, 2.0));
+
+bool IsCurvePixel(uint32_t pixel) {
+  return pixel != kGray && pixel != kWhite && pixel != kAqua;
+}
+
+class IntegerRatioChart : public testing::TestWithParam<int> {};
+
+// At an integer ratio each of the chart's pixels becomes a ratio × ratio block of the screen's:
+// frame, band, grid and zero line land exactly on the blocks of the ordinary picture, and only
+// the curves, drawn finer, may differ. The odd size is one where the screen's own size would
+// give other day columns and another zero line.
+TEST_P(IntegerRatioChart, EveryBlockWithoutACurveIsTheOrdinaryPixel) {
+  const int ratio = GetParam();
+  struct Case {
+    int w, h;
+    int16_t curveWidth;
+  };
+  for (const Case& c : {Case{285, 150, 2}, Case{450, 240, 3}, Case{464, 151, 1}}) {
+    Chart ordinary(c.w, c.h), dense(c.w * ratio, c.h * ratio);
+    dense.target.PixelRatio = ratio;
+    ordinary.Draw(36595, 35000, c.curveWidth);
+    dense.Draw(36595, 35000, c.curveWidth);
+    int compared = 0, differing = 0;
+    std::string firstDifference;
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        std::vector<uint32_t> block;
+        for (int by = 0; by < ratio; ++by)
+          for (int bx = 0; bx < ratio; ++bx)
+            block.push_back(dense.canvas.Pixel(x * ratio + bx, y * ratio + by));
+        // A curve on either picture: its edge, drawn finer, may run elsewhere in the block.
+        const uint32_t expected = ordinary.canvas.Pixel(x, y);
+        if (IsCurvePixel(expected) || std::any_of(block.begin(), block.end(), IsCurvePixel))
+          continue;
+        ++compared;
+        if (std::all_of(block.begin(), block.end(), [&](uint32_t p) { return p == expected; }))
+          continue;
+        if (differing++ == 0) firstDifference = std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.w << " x " << c.h << ", first block at " << firstDifference;
+    EXPECT_GT(compared, c.w * c.h * 9 / 10) << "most blocks hold no curve";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, IntegerRatioChart, testing::Values(2, 3));
 
 }  // namespace
