@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnplayableFile,
                                          Unplayable{"HeaderOnly", LogoHead(13), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32  // Windows has no FIFOs in its file system.
 // A FIFO under the logo's name would hold the About box, and the start, up for ever.
 TEST(TGIFImage, AFifoIsNoPictureAndDoesNotWait) {
   QTemporaryDir dir;
@@ -77,5 +78,6 @@ TEST(TGIFImage, AFifoIsNoPictureAndDoesNotWait) {
   EXPECT_FALSE(image.LoadFromFile(path));
   EXPECT_EQ(image.Movie(), nullptr);
 }
+#endif
 
 }  // namespace
