@@ -80,7 +80,7 @@ clean:
 
 # Windows programs cross-built with MinGW-w64 and run under Wine. The core (model/ and chart/)
 # needs no Qt; the whole program needs Qt built for Windows once per machine into QT_WINDOWS
-# (scripts/windows-qt.sh, about QT_WINDOWS_MINUTES minutes on two cores).
+# (scripts/windows-qt.sh, well over an hour and a half on two shared cores).
 WINDOWS_DIR := build-windows
 WINDOWS_FULL_DIR := build-windows-full
 QT_WINDOWS = $(shell scripts/windows-qt.sh --where)
