@@ -98,7 +98,7 @@ windows-core-test:
 # Builds Qt for Windows first when this machine has none yet.
 windows:
 	@scripts/bootstrap.sh $(WINDOWS_PACKAGES)
-	@scripts/windows-qt.sh >/dev/null
+	@scripts/windows-qt.sh
 	@scripts/configure.sh $(WINDOWS_FULL_DIR) -DCMAKE_BUILD_TYPE=Release -DONDULOR_BENCH=OFF \
 	  -DCMAKE_TOOLCHAIN_FILE=$(QT_WINDOWS)/lib/cmake/Qt6/qt.toolchain.cmake \
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \

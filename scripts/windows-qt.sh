@@ -43,6 +43,7 @@ fi
 mkdir -p "$cache_root"
 work=$(mktemp -d "$cache_root/.qt-$upstream-mingw64.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM HUP
 started=$(date +%s)
 
 cd "$work"
