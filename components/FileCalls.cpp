@@ -10,7 +10,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include "components/WidePath.h"
+#include "components/FilePath.h"
 #endif
 
 namespace {

@@ -10,7 +10,7 @@
 #ifdef _WIN32
 #include <io.h>
 
-#include "components/WidePath.h"
+#include "components/FilePath.h"
 #endif
 
 FileContents ReadRegularFile(const QByteArray& path) {

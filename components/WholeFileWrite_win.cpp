@@ -9,8 +9,8 @@
 
 #include "components/FileCalls.h"
 #include "components/FileDescriptor.h"
+#include "components/FilePath.h"
 #include "components/WholeFileParts.h"
-#include "components/WidePath.h"
 
 // Windows keeps a file's attributes and access rights across the replacing rename itself
 // (FileCalls::Rename), so the new bytes always go through a temporary: no owner or mode bits to

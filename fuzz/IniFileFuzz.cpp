@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "components/FileCalls.h"
+#include "components/FilePath.h"
 #include "components/IniEncoding.h"
 #include "components/IniText.h"
 #include "components/TIniFile.h"
@@ -115,7 +116,7 @@ const QByteArray& Folder() {
         QFile::exists("/dev/shm") ? "/dev/shm/ini_fuzz.XXXXXX" : "/tmp/ini_fuzz.XXXXXX";
     Check(::mkdtemp(name.data()) != nullptr);
     std::atexit([] {
-      QFile::remove(QFile::decodeName(Folder() + "ondulor.ini"));
+      QFile::remove(DecodePath(Folder() + "ondulor.ini"));
       ::rmdir(Folder().constData());
     });
     return name + '/';
@@ -135,7 +136,7 @@ int FilesIn(const QByteArray& folder) {
 // The file on disk ends either untouched or whole, in its own encoding, with nothing beside it.
 void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values, int failing) {
   const QByteArray path = Folder() + "ondulor.ini";
-  QFile out(QFile::decodeName(path));
+  QFile out(DecodePath(path));
   Check(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file) == file.size());
   out.close();
   IniFileText expected = DecodeIniFile(file);
@@ -146,7 +147,7 @@ void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values
   const bool written = TIniFile(path).WriteIntegers(
       "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
   SetFileCalls(nullptr);
-  QFile in(QFile::decodeName(path));
+  QFile in(DecodePath(path));
   Check(in.open(QIODevice::ReadOnly));
   Check(in.readAll() == (written ? EncodeIniFile(expected) : file));
   Check(FilesIn(Folder()) == 1);

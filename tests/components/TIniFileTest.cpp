@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <string>
+#include "components/FilePath.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr auto kFolderWritable = kFolderReadOnly | QFileDevice::WriteOwner;
 const QByteArray kHandWritten = "; mine\r\n[Options]\r\nLang=2\r\n[Other]\r\nx=1\r\n";
 
 QByteArray Native(const QString& path) {
-  return QFile::encodeName(path);
+  return EncodePath(path);
 }
 
 class IniFile : public testing::Test {

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "components/FileCalls.h"
+#include "components/FilePath.h"
 #include "components/TIniFile.h"
 
 namespace {
@@ -87,15 +88,15 @@ class WholeFile : public testing::Test {
   void TearDown() override { SetFileCalls(nullptr); }
 
   QByteArray Path(const char* name = "ondulor.ini") const {
-    return QFile::encodeName(folder.filePath(name));
+    return EncodePath(folder.filePath(name));
   }
   static void Put(const QByteArray& path, const QByteArray& bytes) {
-    QFile file(QFile::decodeName(path));
+    QFile file(DecodePath(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
   static QByteArray Get(const QByteArray& path) {
-    QFile file(QFile::decodeName(path));
+    QFile file(DecodePath(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
   }
   QStringList Entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::System); }
