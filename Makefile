@@ -84,7 +84,9 @@ clean:
 WINDOWS_DIR := build-windows
 WINDOWS_FULL_DIR := build-windows-full
 QT_WINDOWS = $(shell scripts/windows-qt.sh --where)
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 wine xvfb xauth openbox imagemagick xdotool
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 wine
+# What the start of the whole program on a virtual screen needs besides.
+WINDOWS_SCREEN_PACKAGES := xvfb xauth openbox imagemagick xdotool
 VERSION = $(shell sed -n 's/^set(ONDULOR_VERSION \(.*\))$$/\1/p' cmake/OndulorVersion.cmake)
 .PHONY: windows windows-zip windows-test windows-core-test windows-clean
 
@@ -97,7 +99,7 @@ windows-core-test:
 
 # Builds Qt for Windows first when this machine has none yet.
 windows:
-	@scripts/bootstrap.sh $(WINDOWS_PACKAGES)
+	@scripts/bootstrap.sh $(WINDOWS_PACKAGES) $(WINDOWS_SCREEN_PACKAGES)
 	@scripts/windows-qt.sh
 	@scripts/configure.sh $(WINDOWS_FULL_DIR) -DCMAKE_BUILD_TYPE=Release -DONDULOR_BENCH=OFF \
 	  -DCMAKE_TOOLCHAIN_FILE=$(QT_WINDOWS)/lib/cmake/Qt6/qt.toolchain.cmake \
