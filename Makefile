@@ -78,19 +78,57 @@ screenshot: program
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
 
-# The core (model/ and chart/) and its tests cross-built as Windows programs and run under Wine.
+# Windows programs cross-built with MinGW-w64 and run under Wine. The core (model/ and chart/)
+# needs no Qt; the whole program needs Qt built for Windows once per machine into QT_WINDOWS
+# (scripts/windows-qt.sh, well over an hour and a half on two shared cores).
 WINDOWS_DIR := build-windows
-.PHONY: windows-test
-windows-test:
-	@scripts/bootstrap.sh g++-mingw-w64-x86-64-posix wine64 wine
+WINDOWS_FULL_DIR := build-windows-full
+QT_WINDOWS = $(shell scripts/windows-qt.sh --where)
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 wine
+# What the start of the whole program on a virtual screen needs besides.
+WINDOWS_SCREEN_PACKAGES := xvfb xauth openbox imagemagick xdotool
+VERSION = $(shell sed -n 's/^set(ONDULOR_VERSION \(.*\))$$/\1/p' cmake/OndulorVersion.cmake)
+.PHONY: windows windows-zip windows-test windows-core-test windows-clean
+
+windows-core-test:
+	@scripts/bootstrap.sh $(WINDOWS_PACKAGES)
 	@cmake -S windows -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
 	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
 	cd $(WINDOWS_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Builds Qt for Windows first when this machine has none yet.
+windows:
+	@scripts/bootstrap.sh $(WINDOWS_PACKAGES) $(WINDOWS_SCREEN_PACKAGES)
+	@scripts/windows-qt.sh
+	@scripts/configure.sh $(WINDOWS_FULL_DIR) -DCMAKE_BUILD_TYPE=Release -DONDULOR_BENCH=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=$(QT_WINDOWS)/lib/cmake/Qt6/qt.toolchain.cmake \
+	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(shell gcc -dumpmachine)/cmake
+	@$(call ninja,$(WINDOWS_FULL_DIR))
+
+windows-zip: windows
+	@rm -f $(WINDOWS_FULL_DIR)/ondulor-*-win64.zip
+	@cmake --install $(WINDOWS_FULL_DIR) --prefix $(WINDOWS_FULL_DIR)/zip/ondulor-$(VERSION) >/dev/null
+	@cd $(WINDOWS_FULL_DIR)/zip && cmake -E tar cf ../ondulor-$(VERSION)-win64.zip --format=zip \
+	  ondulor-$(VERSION)
+	@rm -rf $(WINDOWS_FULL_DIR)/zip
+	@echo "Zip: $(WINDOWS_FULL_DIR)/ondulor-$(VERSION)-win64.zip"
+
+# The core always; the whole program, its tests and a start on a virtual screen when this
+# machine has Qt for Windows. Building Qt takes longer than CI may, so CI skips that part.
+windows-test: windows-core-test
+	@if [ -f "$(QT_WINDOWS)/lib/cmake/Qt6/Qt6Config.cmake" ]; then \
+	  $(MAKE) --no-print-directory windows && \
+	  (cd $(WINDOWS_FULL_DIR) && ctest --output-on-failure -j $(JOBS)) && \
+	  scripts/windows-start.sh $(WINDOWS_FULL_DIR); \
+	else \
+	  echo "windows-test: no Qt for Windows in $(QT_WINDOWS): whole program not tested; build it once with scripts/windows-qt.sh"; \
+	fi
+
 clean: windows-clean
-.PHONY: windows-clean
 windows-clean:
-	rm -rf $(WINDOWS_DIR)
+	rm -rf $(WINDOWS_DIR) $(WINDOWS_FULL_DIR)
 
 # Installs the program for the desktop's menu; `make uninstall` with the same PREFIX removes it.
 PREFIX ?= $(HOME)/.local

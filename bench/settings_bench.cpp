@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "components/FilePath.h"
 #include "components/RegularFile.h"
 #include "components/TIniFile.h"
 #include "components/WholeFileWrite.h"
@@ -45,8 +46,8 @@ long PeakKiB() {
 
 int main() {
   QTemporaryDir folder;
-  const QByteArray path = QFile::encodeName(folder.filePath("ondulor.ini"));
-  const QByteArray copy = QFile::encodeName(folder.filePath("copy.ini"));
+  const QByteArray path = EncodePath(folder.filePath("ondulor.ini"));
+  const QByteArray copy = EncodePath(folder.filePath("copy.ini"));
   const QByteArray lineEnds(kFileSize, '\n');
   const auto put = [&] { WriteWholeFile(path, lineEnds); };
   const auto none = [] {};

@@ -15,10 +15,13 @@ QFont EightPoint(const char* family, bool bold) {
 
 }  // namespace
 
+// Windows has both fonts itself; elsewhere the metric-compatible free fonts stand in.
 void InstallFontSubstitutions() {
+#ifndef Q_OS_WIN
   QFont::insertSubstitutions("MS Sans Serif",
                              QStringList{"Microsoft Sans Serif", "Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", QStringList{"Liberation Sans"});
+#endif
 }
 
 QFont MsSansSerif8(bool bold) {

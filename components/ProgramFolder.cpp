@@ -1,7 +1,8 @@
 #include "components/ProgramFolder.h"
 
 #include <QCoreApplication>
-#include <QFile>
+
+#include "components/FilePath.h"
 
 #ifdef Q_OS_LINUX
 #include <unistd.h>
@@ -16,7 +17,7 @@ std::function<QByteArray()>& FolderFunction() {
 }
 
 // Qt hands the program's path over as text, which loses bytes that are not valid UTF-8; the
-// kernel's link to the program file keeps them.
+// kernel's link to the program file keeps them. Windows' names are text already.
 QByteArray OwnFolder() {
 #ifdef Q_OS_LINUX
   char path[PATH_MAX];
@@ -26,7 +27,7 @@ QByteArray OwnFolder() {
     return file.first(file.lastIndexOf('/') + 1);
   }
 #endif
-  return QFile::encodeName(QCoreApplication::applicationDirPath()) + '/';
+  return EncodePath(QCoreApplication::applicationDirPath()) + '/';
 }
 
 }  // namespace

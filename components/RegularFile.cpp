@@ -7,10 +7,21 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <io.h>
+
+#include "components/FilePath.h"
+#endif
+
 FileContents ReadRegularFile(const QByteArray& path) {
   using State = FileContents::State;
+#ifdef _WIN32
+  // Binary, so that the C library leaves line ends as they are.
+  const FileDescriptor file(::_wopen(WidePath(path).c_str(), _O_RDONLY | _O_BINARY));
+#else
   // Non-blocking, so that opening a FIFO with no writer returns at once.
   const FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+#endif
   if (file.get() < 0)
     return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable, {}};
   return ReadOpenFile(file.get());

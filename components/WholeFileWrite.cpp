@@ -7,7 +7,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
 #include <optional>
@@ -17,58 +16,11 @@
 #include "components/FileCalls.h"
 #include "components/FileDescriptor.h"
 #include "components/RegularFile.h"
+#include "components/WholeFileParts.h"
 
 namespace {
 
 constexpr int kMaxLinkDepth = 40;
-constexpr size_t kWriteChunk = size_t(1) << 20;
-
-// Our temporaries are "<name>.XXXXXX.tmp", six letters or digits in place of the X: a name no
-// one gives a file of their own, so that the clean-up can never take a user's copy.
-constexpr QByteArrayView kTemporaryEnd(".tmp");
-constexpr int kRandomLength = 6;
-constexpr QByteArrayView kRandomCharacters(
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-
-QByteArray FolderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  return slash < 0 ? QByteArray("./") : path.first(slash + 1);
-}
-
-QByteArray NameOf(const QByteArray& path) {
-  return path.sliced(path.lastIndexOf('/') + 1);
-}
-
-bool IsTemporaryName(QByteArrayView entry, QByteArrayView name) {
-  if (entry.size() != name.size() + 1 + kRandomLength + kTemporaryEnd.size()) return false;
-  if (!entry.startsWith(name) || entry[name.size()] != '.' || !entry.endsWith(kTemporaryEnd))
-    return false;
-  for (char c : entry.sliced(name.size() + 1, kRandomLength))
-    if (!kRandomCharacters.contains(c)) return false;
-  return true;
-}
-
-QByteArray RandomTemporaryName(const QByteArray& path) {
-  QByteArray random(kRandomLength, Qt::Uninitialized);
-  for (char& c : random)
-    c = kRandomCharacters[QRandomGenerator::global()->bounded(int(kRandomCharacters.size()))];
-  return path + '.' + random + kTemporaryEnd.toByteArray();
-}
-
-// Every byte, in chunks: at the descriptor's position, or over the file from its start.
-bool WriteAll(int fd, const QByteArray& bytes, bool fromStart = false) {
-  size_t done = 0;
-  while (done < size_t(bytes.size())) {
-    const char* data = bytes.constData() + done;
-    const size_t size = std::min(kWriteChunk, size_t(bytes.size()) - done);
-    const ssize_t written =
-        fromStart ? Files().WriteAt(fd, data, size, off_t(done)) : Files().Write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += size_t(written);
-  }
-  return true;
-}
 
 // A temporary beside the file, new and ours alone, locked for as long as the returned
 // descriptor (or a duplicate of it) is open so that no other writer's clean-up takes it.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "components/FileCalls.h"
+#include "components/FilePath.h"
 #include "components/IniEncoding.h"
 #include "components/IniText.h"
 #include "components/TIniFile.h"
@@ -140,7 +141,7 @@ int FilesIn(const QByteArray& folder) {
 // The file on disk ends either untouched or whole, in its own encoding, with nothing beside it.
 void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values, int failing) {
   const QByteArray path = Folder() + "ondulor.ini";
-  QFile out(QFile::decodeName(path));
+  QFile out(DecodePath(path));
   Check(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file) == file.size());
   out.close();
   IniFileText expected = DecodeIniFile(file);
@@ -151,7 +152,7 @@ void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values
   const bool written = TIniFile(path).WriteIntegers(
       "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
   SetFileCalls(nullptr);
-  QFile in(QFile::decodeName(path));
+  QFile in(DecodePath(path));
   Check(in.open(QIODevice::ReadOnly));
   Check(in.readAll() == (written ? EncodeIniFile(expected) : file));
   Check(FilesIn(Folder()) == 1);

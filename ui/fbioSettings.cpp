@@ -1,8 +1,8 @@
 #include <QDir>
-#include <QFile>
 
 #include "components/Clock.h"
 #include "components/Dialogs.h"
+#include "components/FilePath.h"
 #include "components/SettingsLocation.h"
 #include "components/TIniFile.h"
 #include "components/TMultiLang.h"
@@ -42,6 +42,6 @@ void TfrmMain::SaveSettings() {
                                         {kLastUse, DayNumberOf(Now())},
                                         {kLanguage, Lang->ActiveLanguage()}});
   if (!written)
-    ShowMessage(QStringLiteral("Ne peut écrire dans %1")
-                    .arg(QDir::toNativeSeparators(QFile::decodeName(path))));
+    ShowMessage(
+        QStringLiteral("Ne peut écrire dans %1").arg(QDir::toNativeSeparators(DecodePath(path))));
 }

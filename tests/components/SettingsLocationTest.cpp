@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "components/FilePath.h"
 #include "components/ProgramFolder.h"
 
 namespace {
@@ -57,7 +58,7 @@ class SettingsLocation : public testing::TestWithParam<LocationCase> {
     SetProgramFolder({});
     ::chmod(Path("program").constData(), 0755);
   }
-  QByteArray Path(const char* under) const { return QFile::encodeName(root.path()) + '/' + under; }
+  QByteArray Path(const char* under) const { return EncodePath(root.path()) + '/' + under; }
 
   QTemporaryDir root;
 };
@@ -71,8 +72,8 @@ TEST_P(SettingsLocation, BesideTheProgramOrInTheUsersOwnFolder) {
   if (c.userFileExists) {
     const QByteArray own =
         c.config == Config::Absolute ? Path("xdg/ondulor") : Path("home/.config/ondulor");
-    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(own)));
-    QFile file(QFile::decodeName(own + "/ondulor.ini"));
+    ASSERT_TRUE(QDir().mkpath(DecodePath(own)));
+    QFile file(DecodePath(own + "/ondulor.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   if (!c.programFolderWritable) {
@@ -102,14 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsLocation, TheFirstUserFileStartsAsACopyOfTheSharedOne) {
   const SetEnvironment home("HOME", Path("home"));
   const SetEnvironment config("XDG_CONFIG_HOME", QByteArray());
-  QFile shared(QFile::decodeName(Path("program/ondulor.ini")));
+  QFile shared(DecodePath(Path("program/ondulor.ini")));
   ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
   shared.write("[Site]\r\nkept=1\r\n");
   shared.close();
   ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
 
   const QByteArray own = SettingsFileToWrite("ondulor.ini");
-  QFile copy(QFile::decodeName(own));
+  QFile copy(DecodePath(own));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll(), "[Site]\r\nkept=1\r\n");
   for (const char* folder : {"home/.config", "home/.config/ondulor"}) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMovie>
 #include <QTemporaryDir>
+#include "components/FilePath.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_P(UnplayableFile, LeavesTheAreaEmpty) {
     file.write(u.content);
   }
   TGIFImage image;
-  EXPECT_FALSE(image.LoadFromFile(QFile::encodeName(path)));
+  EXPECT_FALSE(image.LoadFromFile(EncodePath(path)));
   EXPECT_EQ(image.Movie(), nullptr);
   EXPECT_EQ(image.movie(), nullptr);
   EXPECT_TRUE(image.pixmap().isNull());
@@ -68,14 +69,16 @@ INSTANTIATE_TEST_SUITE_P(Files, UnplayableFile,
                                          Unplayable{"HeaderOnly", LogoHead(13), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32  // Windows has no FIFOs in its file system.
 // A FIFO under the logo's name would hold the About box, and the start, up for ever.
 TEST(TGIFImage, AFifoIsNoPictureAndDoesNotWait) {
   QTemporaryDir dir;
-  const QByteArray path = QFile::encodeName(dir.filePath("logo.gif"));
+  const QByteArray path = EncodePath(dir.filePath("logo.gif"));
   ASSERT_EQ(::mkfifo(path.constData(), 0666), 0);
   TGIFImage image;
   EXPECT_FALSE(image.LoadFromFile(path));
   EXPECT_EQ(image.Movie(), nullptr);
 }
+#endif
 
 }  // namespace

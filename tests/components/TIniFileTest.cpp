@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <string>
+#include "components/FilePath.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr auto kFolderWritable = kFolderReadOnly | QFileDevice::WriteOwner;
 const QByteArray kHandWritten = "; mine\r\n[Options]\r\nLang=2\r\n[Other]\r\nx=1\r\n";
 
 QByteArray Native(const QString& path) {
-  return QFile::encodeName(path);
+  return EncodePath(path);
 }
 
 class IniFile : public testing::Test {
@@ -113,6 +114,8 @@ TEST_F(IniFile, KeepsEveryByteOfALargeBinaryFile) {
   EXPECT_LE(after.size() - garbage.size(), 2 + 19);
 }
 
+// Mode bits, symbolic links and FIFOs are POSIX's; Windows has a read-only attribute of its own.
+#ifndef _WIN32
 TEST_F(IniFile, KeepsPermissionsAndWritesThroughALink) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("elsewhere"));
   const QString target = Path("elsewhere/real.ini");
@@ -202,5 +205,22 @@ TEST_F(IniFile, AFifoReadsAsDefaultsAtOnceAndIsNeverWritten) {
   EXPECT_FALSE(ini.WriteInteger("Options", "Lang", 1));
   EXPECT_FALSE(QFileInfo(Path()).isFile()) << "the FIFO is left as it is";
 }
+#else
+// A path as Windows spells it, and a file marked read-only, which is left as it was.
+TEST_F(IniFile, TakesBackslashesAndRefusesAReadOnlyFile) {
+  const QByteArray path = Native(QDir::toNativeSeparators(Path()));
+  ASSERT_TRUE(path.contains('\\'));
+  ASSERT_TRUE(TIniFile(path).WriteInteger("Options", "Lang", 3));
+  ASSERT_TRUE(TIniFile(path).WriteInteger("Options", "Lang", 2));
+  EXPECT_EQ(Get(Path()), "[Options]\r\nLang=2\r\n");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ondulor.ini"})
+      << "no temporary file left behind";
+
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
+  EXPECT_FALSE(TIniFile(path).WriteInteger("Options", "Lang", 0));
+  EXPECT_EQ(Get(Path()), "[Options]\r\nLang=2\r\n");
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
+}
+#endif
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +14,18 @@
 #include <functional>
 
 #include "components/FileCalls.h"
+#include "components/FilePath.h"
 #include "components/TIniFile.h"
 
 namespace {
+
+// Windows replaces a file keeping its identity, so it never writes into the file itself, and its
+// rename is written through without syncing the folder.
+#ifdef _WIN32
+constexpr bool kPosixFiles = false;
+#else
+constexpr bool kPosixFiles = true;
+#endif
 
 const QByteArray kOld = "; kept by hand\r\n[Options]\r\nLang=2\r\n";
 const QByteArray kNew = "[Options]\r\nLang=3\r\nLast Use=46000\r\n" + QByteArray(300000, ';');
@@ -76,15 +88,15 @@ class WholeFile : public testing::Test {
   void TearDown() override { SetFileCalls(nullptr); }
 
   QByteArray Path(const char* name = "ondulor.ini") const {
-    return QFile::encodeName(folder.filePath(name));
+    return EncodePath(folder.filePath(name));
   }
   static void Put(const QByteArray& path, const QByteArray& bytes) {
-    QFile file(QFile::decodeName(path));
+    QFile file(DecodePath(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
   static QByteArray Get(const QByteArray& path) {
-    QFile file(QFile::decodeName(path));
+    QFile file(DecodePath(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
   }
   QStringList Entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::System); }
@@ -105,14 +117,16 @@ class InjectedFault : public WholeFile, public testing::WithParamInterface<Fault
 // hears of it; a file with a second name is written in place, and the same holds there.
 TEST_P(InjectedFault, LeavesTheOldFileAndNoTemporary) {
   for (const bool secondName : {false, true}) {
-    if (!(secondName ? GetParam().inPlace : GetParam().byRename)) continue;
+    if (!(secondName ? kPosixFiles && GetParam().inPlace : GetParam().byRename)) continue;
     SCOPED_TRACE(secondName ? "written in place" : "replaced by rename");
     QDir(folder.path()).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder.path()));
     Put(Path(), kOld);
+#ifndef _WIN32
     if (secondName) {
       ASSERT_EQ(::link(Path().constData(), Path("other name").constData()), 0);
     }
+#endif
     FailingCalls calls(GetParam().step);
     SetFileCalls(&calls);
     EXPECT_FALSE(WriteWholeFile(Path(), kNew));
@@ -132,9 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"FullDiskAtReserve", FailingCalls::Step::Allocate, false, true},
                     Fault{"IoErrorAtSync", FailingCalls::Step::Sync, true, true},
                     Fault{"FailingRename", FailingCalls::Step::Rename, true, false},
-                    Fault{"FailingFolderSync", FailingCalls::Step::FolderSync, true, false}),
+                    Fault{"FailingFolderSync", FailingCalls::Step::FolderSync, kPosixFiles, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Names that are not text, hard links, owners and mode bits are POSIX's.
+#ifndef _WIN32
 TEST_F(WholeFile, WorksInAFolderWhoseNameIsNotText) {
   const QByteArray latin1Folder = Path("\xE9t\xE9");
   ASSERT_EQ(::mkdir(latin1Folder.constData(), 0755), 0);
@@ -168,6 +184,7 @@ TEST_F(WholeFile, KeepsOwnerGroupAndModeWhenTheAdministratorSaves) {
   EXPECT_EQ(info.st_mode & 07777, 02664u);
   EXPECT_EQ(Get(Path()), kNew);
 }
+#endif
 
 // Only a temporary of our own naming that no writer holds is taken; a copy of the user's with
 // a name like it is not.

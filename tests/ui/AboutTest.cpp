@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "components/FilePath.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 
@@ -27,8 +28,7 @@ class AboutTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
   void CreateAbout() {
-    about =
-        std::make_unique<TfrmAbout>(window.get(), QFile::encodeName(folder.filePath("logo.gif")));
+    about = std::make_unique<TfrmAbout>(window.get(), EncodePath(folder.filePath("logo.gif")));
     window->SetAboutDialog(about.get());
   }
   template <typename T>

@@ -10,6 +10,7 @@
 
 #include "components/Clock.h"
 #include "components/Dialogs.h"
+#include "components/FilePath.h"
 #include "components/ProgramFolder.h"
 #include "components/TDateTimePicker.h"
 #include "components/TImage.h"
@@ -34,10 +35,10 @@ class MainWindowTest : public testing::Test {
     SetClock([] { return kNow; });
     SetMessageHandler([this](const QString& text) { messages.push_back(text); });
     ASSERT_TRUE(programFolder.isValid());
-    SetProgramFolder([this] { return QFile::encodeName(programFolder.path()) + '/'; });
+    SetProgramFolder([this] { return EncodePath(programFolder.path()) + '/'; });
     ASSERT_TRUE(userConfig.isValid());
     savedConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(userConfig.path()));
+    qputenv("XDG_CONFIG_HOME", EncodePath(userConfig.path()));
     if (CreatesWindowInSetUp()) CreateWindow();
   }
   void TearDown() override {

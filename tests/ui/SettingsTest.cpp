@@ -144,7 +144,8 @@ TEST_F(Settings, ChoosingALanguageIsWrittenAtTheClose) {
   EXPECT_EQ(Get(), "[Options]\r\nLang=1\r\nLast BirthDate=36595\r\nLast Use=36595\r\n");
 }
 
-// Mode bits decide, so these hold when the tests run as the administrator too.
+// Mode bits decide, so these hold when the tests run as the administrator too. Windows has none.
+#ifndef _WIN32
 TEST_F(Settings, AFileThatCannotBeWrittenGivesTheMessageAndStaysAsItWas) {
   const QByteArray handWritten = "[Options]\r\nLang=1\r\n;mine\r\n";
   const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -175,6 +176,7 @@ TEST_F(Settings, AFileThatCannotBeWrittenGivesTheMessageAndStaysAsItWas) {
     window.reset();
   }
 }
+#endif
 
 TEST_F(Settings, AFolderInThePlaceOfTheFileGivesTheDefaultsAndTheMessage) {
   ASSERT_TRUE(QDir(programFolder.path()).mkdir("ondulor.ini"));
@@ -185,6 +187,7 @@ TEST_F(Settings, AFolderInThePlaceOfTheFileGivesTheDefaultsAndTheMessage) {
   EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
 }
 
+#ifndef _WIN32  // Windows redirects a protected folder's writes itself.
 // A program folder the user may not write, as a system-wide install is: the settings go to the
 // user's own file, which starts from the one beside the program and is read from then on.
 TEST_F(Settings, AProtectedProgramFolderKeepsTheSettingsInTheUsersFolder) {
@@ -212,5 +215,6 @@ TEST_F(Settings, AProtectedProgramFolderKeepsTheSettingsInTheUsersFolder) {
       QFile::setPermissions(programFolder.path(), folderReadOnly | QFileDevice::WriteOwner));
   EXPECT_EQ(Get(), shared) << "the file beside the program is left alone";
 }
+#endif
 
 }  // namespace

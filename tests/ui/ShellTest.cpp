@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "components/FilePath.h"
 #include "components/TTrayIcon.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
@@ -79,7 +80,7 @@ TEST_F(ShellTest, TheTrayIconRestoresOnItsHostsRequestOnly) {
 // writes the settings, and the program's event loop ends, nested dialog loop and all.
 TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenWritesTheSettingsAndEndsTheProgram) {
   QTemporaryDir noLogo;
-  TfrmAbout about(window.get(), QFile::encodeName(noLogo.filePath("logo.gif")));
+  TfrmAbout about(window.get(), EncodePath(noLogo.filePath("logo.gif")));
   window->SetAboutDialog(&about);
   window->mnyFrenchClick();  // so that the file shows this run's choice, not a default
   window->show();

@@ -1,9 +1,6 @@
 #include "ui/Startup.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -14,7 +11,16 @@
 
 #include "MainWindowFixture.h"
 
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// The window platform is chosen on Linux only, between X11 and Wayland.
+#ifdef Q_OS_LINUX
 
 // The variables the platform choice reads, set for one case and put back afterwards.
 class Environment {
@@ -115,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlatformCase{"", ":9999", "gone", false, "",
                      "Ondulor needs a desktop: no display answers at DISPLAY=:9999 or "
                      "WAYLAND_DISPLAY=gone.\n"}));
+#endif
 
 // The program's own start, with the screen and the program folder of the fixture.
 class StartUp : public MainWindowTest {

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts the Windows program under Wine from its own folder, on a virtual X screen with a window
+# manager, as a user would: the main window must appear (a picture of the screen is saved as
+# <folder>/windows-start.png), and Alt+F4 must leave ondulor.ini beside the program with the
+# [Options] section, its three keys and Windows line ends.
+# scripts/windows-start.sh <folder holding ondulor.exe> [seconds to wait for the window]
+set -euo pipefail
+folder=$(cd "$1" && pwd)
+wait=${2:-120}
+export WINEPREFIX=$folder/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+rm -f "$folder/ondulor.ini"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  cd "$1"
+  openbox >/dev/null 2>&1 &
+  wine ondulor.exe >/dev/null 2>&1 &
+  program=$!
+  window=$(timeout "$2" xdotool search --sync --onlyvisible --name "^Ondulor" | head -n 1) || {
+    echo "windows-start: no Ondulor window within $2 seconds" >&2
+    exit 1
+  }
+  sleep 2
+  import -window root windows-start.png
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+  timeout 60 tail --pid="$program" -f /dev/null || { echo "windows-start: still running after Alt+F4" >&2; exit 1; }
+' windows-start "$folder" "$wait"
+
+ini=$folder/ondulor.ini
+[ -f "$ini" ] || { echo "windows-start: no ondulor.ini beside ondulor.exe" >&2; exit 1; }
+for line in '[Options]' 'Last BirthDate=' 'Last Use=' 'Lang='; do
+  grep -q "^$(printf '%s' "$line" | sed 's/\[/\\[/; s/\]/\\]/')" "$ini" ||
+    { echo "windows-start: ondulor.ini lacks $line" >&2; exit 1; }
+done
+if grep -q $'[^\r]$' "$ini"; then
+  echo "windows-start: ondulor.ini has a line without CR LF" >&2
+  exit 1
+fi
+echo "windows-start: window shown ($folder/windows-start.png), ondulor.ini written with CR LF"
