@@ -13,20 +13,21 @@ void Refresh(ChartTarget& target) {
   if (target.Refresh) target.Refresh();
 }
 
-// The five values of one day, as the curves are drawn: physical, intellectual, intuitional,
-// emotional, then their average on top of all.
-struct DaySample {
-  int32_t Physical, Intellectual, Intuitional, Emotional, Average;
+// The days from eight before the viewed one to eight after it, each curve's value on each: the
+// chart's seventeen samples, found one cycle at a time.
+constexpr int kSampleDays = 17;
+struct DaySamples {
+  int32_t Physical[kSampleDays], Intellectual[kSampleDays], Intuitional[kSampleDays],
+      Emotional[kSampleDays], Average[kSampleDays];
 };
 
-DaySample SampleDay(int64_t offset, int32_t scale) {
-  DaySample s;
-  s.Physical = DayCycleValue(TCycle::cyPhysical, offset, scale);
-  s.Intellectual = DayCycleValue(TCycle::cyIntellectual, offset, scale);
-  s.Intuitional = DayCycleValue(TCycle::cyIntuitional, offset, scale);
-  s.Emotional = DayCycleValue(TCycle::cyEmotional, offset, scale);
-  s.Average = CycleAverage(s.Physical, s.Intellectual, s.Emotional, s.Intuitional);
-  return s;
+void SampleDays(int64_t firstDay, int32_t scale, DaySamples& s) {
+  DayCycleValues(TCycle::cyPhysical, firstDay, kSampleDays, scale, s.Physical);
+  DayCycleValues(TCycle::cyIntellectual, firstDay, kSampleDays, scale, s.Intellectual);
+  DayCycleValues(TCycle::cyIntuitional, firstDay, kSampleDays, scale, s.Intuitional);
+  DayCycleValues(TCycle::cyEmotional, firstDay, kSampleDays, scale, s.Emotional);
+  for (int d = 0; d < kSampleDays; ++d)
+    s.Average[d] = CycleAverage(s.Physical[d], s.Intellectual[d], s.Emotional[d], s.Intuitional[d]);
 }
 
 constexpr TColor ColorOf(TCycle cycle) {
@@ -126,16 +127,20 @@ void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
     canvas.LineTo(ClampToInt(x1), ClampToInt(zeroRow - v1));
   };
 
-  DaySample previous = SampleDay(int64_t{offset} - 8, amplitude);
-  for (int j = -7; j <= 8; ++j) {
-    const DaySample next = SampleDay(int64_t{offset} + j, amplitude);
-    const int64_t x0 = column(j - 1);
-    const int64_t x1 = column(j);
-    segment(ColorOf(TCycle::cyPhysical), x0, previous.Physical, x1, next.Physical);
-    segment(ColorOf(TCycle::cyIntellectual), x0, previous.Intellectual, x1, next.Intellectual);
-    segment(ColorOf(TCycle::cyIntuitional), x0, previous.Intuitional, x1, next.Intuitional);
-    segment(ColorOf(TCycle::cyEmotional), x0, previous.Emotional, x1, next.Emotional);
-    segment(kAverageInfo.Color, x0, previous.Average, x1, next.Average);
-    previous = next;
+  // Within each day step: physical, intellectual, intuitional, emotional, then their average on
+  // top of all.
+  DaySamples samples;
+  SampleDays(int64_t{offset} - 8, amplitude, samples);
+  for (int d = 1; d < kSampleDays; ++d) {
+    const int64_t x0 = column(d - 9);
+    const int64_t x1 = column(d - 8);
+    auto step = [&](TColor color, const int32_t* values) {
+      segment(color, x0, values[d - 1], x1, values[d]);
+    };
+    step(ColorOf(TCycle::cyPhysical), samples.Physical);
+    step(ColorOf(TCycle::cyIntellectual), samples.Intellectual);
+    step(ColorOf(TCycle::cyIntuitional), samples.Intuitional);
+    step(ColorOf(TCycle::cyEmotional), samples.Emotional);
+    step(kAverageInfo.Color, samples.Average);
   }
 }

@@ -41,11 +41,17 @@ class DaySineTable {
     }
   }
 
-  // Sine is odd, so a day before birth reads the table at the opposite phase.
   double At(TCycle cycle, int64_t day) const {
-    const int64_t phase = day % CycleTable(cycle).PeriodDays;
+    const int64_t period = CycleTable(cycle).PeriodDays;
+    return At(cycle, day, (day % period + period) % period);
+  }
+
+  // `phase` is the day's remainder by the period, from 0 up. Sine is odd, so a day before birth
+  // reads the table at the opposite phase.
+  double At(TCycle cycle, int64_t day, int64_t phase) const {
     const auto& sines = sines_[static_cast<int>(cycle)];
-    return phase >= 0 ? sines[phase] : -sines[-phase];
+    if (day >= 0 || phase == 0) return sines[phase];
+    return -sines[CycleTable(cycle).PeriodDays - phase];
   }
 
  private:
@@ -84,26 +90,64 @@ double FastCycleSine(TCycle cycle, long double offset) {
   return std::sin(static_cast<double>(phase * (kTwoPi / period)));
 }
 
-double DaySine(TCycle cycle, int64_t day) {
+namespace {
+
+const DaySineTable& DaySines() {
   static const DaySineTable table;
-  return table.At(cycle, day);
+  return table;
+}
+
+// The rare day too close to a whole number for the table: kept out of line, so that the extended
+// arithmetic's set-up does not weigh on every day.
+__attribute__((noinline)) int32_t ExactDayValue(TCycle cycle, int64_t day, int32_t scale) {
+  return CycleValue(cycle, static_cast<long double>(day), scale);
+}
+
+bool WithinFastReach(int64_t day) {
+  return day > -kFastDayReach && day < kFastDayReach;
+}
+
+// DayCycleValue from the table's sine of the day. CycleValue's own value lies within the slack
+// of the table's; when everything within the slack truncates alike, that is the answer without
+// the extended sine. Truncation toward zero gives 0 to all of (-1, 1), so the days at the zeros
+// of a cycle, whose values are tiny but seldom exactly 0, need no exact look either.
+int32_t DayValueFromSine(double sine, TCycle cycle, int64_t day, int32_t scale) {
+  const double value = sine * scale;
+  const double slack = kDaySineMargin * std::fabs(static_cast<double>(scale));
+  // |value| <= |scale| fits an int64, and taking off its whole part is exact.
+  const double whole = static_cast<double>(static_cast<int64_t>(value));
+  const double fraction = std::fabs(value - whole);
+  if ((whole == 0 || fraction > slack) && fraction < 1 - slack) return static_cast<int32_t>(whole);
+  return ExactDayValue(cycle, day, scale);
+}
+
+}  // namespace
+
+double DaySine(TCycle cycle, int64_t day) {
+  return DaySines().At(cycle, day);
 }
 
 int32_t DayCycleValue(TCycle cycle, int64_t day, int32_t scale) {
-  if (day > -kFastDayReach && day < kFastDayReach) {
-    const double value = DaySine(cycle, day) * scale;
-    const double slack = kDaySineMargin * std::fabs(static_cast<double>(scale));
-    // |value| <= |scale| fits an int64, and taking off its whole part is exact.
-    const double whole = static_cast<double>(static_cast<int64_t>(value));
-    const double fraction = std::fabs(value - whole);
-    // No whole number within the slack: CycleValue's own value truncates to the same.
-    if (fraction > slack && fraction < 1 - slack) return static_cast<int32_t>(whole);
+  if (!WithinFastReach(day)) return ExactDayValue(cycle, day, scale);
+  return DayValueFromSine(DaySine(cycle, day), cycle, day, scale);
+}
+
+void DayCycleValues(TCycle cycle, int64_t firstDay, int32_t count, int32_t scale, int32_t* values) {
+  const DaySineTable& sines = DaySines();
+  const int64_t period = CycleTable(cycle).PeriodDays;
+  int64_t phase = (firstDay % period + period) % period;
+  for (int32_t i = 0; i < count; ++i) {
+    const int64_t day = firstDay + i;
+    values[i] = WithinFastReach(day)
+                    ? DayValueFromSine(sines.At(cycle, day, phase), cycle, day, scale)
+                    : ExactDayValue(cycle, day, scale);
+    if (++phase == period) phase = 0;
   }
-  return CycleValue(cycle, static_cast<long double>(day), scale);
 }
 
 int32_t CycleAverage(int32_t physical, int32_t intellectual, int32_t emotional,
                      int32_t intuitional) {
+  // The sum times 0.25 is exact in the extended format, so its truncation is the quotient.
   const int64_t sum = int64_t{physical} + intellectual + emotional + intuitional;
-  return static_cast<int32_t>(static_cast<long double>(sum) * 0.25L);
+  return static_cast<int32_t>(sum / 4);
 }

@@ -32,6 +32,10 @@ int32_t CycleValue(TCycle cycle, long double offset, int32_t scale);
 // number lies within kDaySineMargin times the scale of the table's value.
 int32_t DayCycleValue(TCycle cycle, int64_t day, int32_t scale);
 
+// DayCycleValue of `count` consecutive days from firstDay, into `values`: the day's place in the
+// period is found once for all of them.
+void DayCycleValues(TCycle cycle, int64_t firstDay, int32_t count, int32_t scale, int32_t* values);
+
 // The sine of a cycle in double precision, from the offset reduced exactly to one period: close
 // to CycleSine (how close depends on the offset) and several times faster.
 double FastCycleSine(TCycle cycle, long double offset);

@@ -35,9 +35,9 @@ std::vector<int64_t> Days() {
   return days;
 }
 
-class DayCycleValues : public testing::TestWithParam<int32_t> {};
+class DayValues : public testing::TestWithParam<int32_t> {};
 
-TEST_P(DayCycleValues, EqualCycleValueOnEveryDay) {
+TEST_P(DayValues, EqualCycleValueOnEveryDay) {
   const int32_t scale = GetParam();
   for (int64_t day : Days()) {
     for (TCycle cycle : kCycles) {
@@ -48,9 +48,25 @@ TEST_P(DayCycleValues, EqualCycleValueOnEveryDay) {
   }
 }
 
+// The chart's run of consecutive days, across period ends, birth and the table's reach.
+TEST_P(DayValues, RunOfDaysEqualsEachDay) {
+  const int32_t scale = GetParam();
+  constexpr int32_t kRun = 17;
+  for (int64_t first : Days()) {
+    for (TCycle cycle : kCycles) {
+      int32_t values[kRun];
+      DayCycleValues(cycle, first, kRun, scale, values);
+      for (int32_t i = 0; i < kRun; ++i) {
+        ASSERT_EQ(values[i], DayCycleValue(cycle, first + i, scale))
+            << CycleTable(cycle).LegendCaption << " on day " << first + i << " at scale " << scale;
+      }
+    }
+  }
+}
+
 // Chart amplitudes, the percent scale, and scales so large that the margin covers several units
 // and every day goes to CycleValue.
-INSTANTIATE_TEST_SUITE_P(Scales, DayCycleValues,
+INSTANTIATE_TEST_SUITE_P(Scales, DayValues,
                          testing::Values(0, 1, 60, -60, 96, PercentScale, 1 << 20,
                                          std::numeric_limits<int32_t>::max(),
                                          std::numeric_limits<int32_t>::min()));
