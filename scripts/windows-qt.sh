@@ -66,6 +66,13 @@ TOOLCHAIN
 # platforms, and GIF; Qt's own bundled libraries, since MinGW has none of them.
 mkdir -p "$work/build" "$work/prefix"
 cd "$work/build"
+# With ccache, a build that failed late costs little the next time; paths relative to the
+# temporary folder let its results count whatever that folder is called.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=$work
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 "$src/configure" -prefix "$target" -extprefix "$work/prefix" \
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
   -qt-host-path /usr -release -shared -optimize-size \
@@ -75,7 +82,7 @@ cd "$work/build"
   -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz \
   -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF "${launcher[@]}"
 
 nice -n 19 cmake --build . --parallel "$jobs"
 cmake --install . >/dev/null
