@@ -63,7 +63,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 TOOLCHAIN
 
 # Only what Ondulor uses: Core, Gui, Widgets, PrintSupport and Test, the windows and offscreen
-# platforms, and GIF; Qt's own bundled libraries, since MinGW has none of them.
+# platforms, and GIF; Qt's own bundled libraries, since MinGW has none of them. Qt compiles its
+# DirectWrite font engine only together with Direct2D, which Ondulor does not use, so both stay out
+# and text goes through GDI; DirectWrite alone leaves PrintSupport with an unresolved symbol.
 mkdir -p "$work/build" "$work/prefix"
 cd "$work/build"
 # With ccache, a build that failed late costs little the next time; paths relative to the
@@ -78,7 +80,7 @@ fi
   -qt-host-path /usr -release -shared -optimize-size \
   -nomake examples -nomake tests -no-opengl -no-dbus -no-vulkan -no-icu -no-glib \
   -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent \
-  -no-feature-jpeg -no-feature-direct2d -no-feature-sql-odbc \
+  -no-feature-jpeg -no-feature-direct2d -no-feature-directwrite -no-feature-sql-odbc \
   -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz \
   -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
