@@ -50,6 +50,15 @@ cd "$work"
 apt-get source -qq "qt6-base=$version" >/dev/null
 src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
+# Debian's source leaves out the WinTab headers, whose licence forbids changes, so the windows
+# platform is built without graphics-tablet input, which Ondulor does not take.
+plugin=$src/src/plugins/platforms/windows
+if [ ! -d "$src/src/3rdparty/wintab" ]; then
+  sed -i 's/QT_CONFIG(tabletevent)/0/' "$plugin/qwindowscontext.cpp" \
+    "$plugin/qwindowspointerhandler.cpp" "$plugin/qwindowspointerhandler.h"
+  sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' "$plugin/CMakeLists.txt"
+fi
+
 cat >"$work/toolchain.cmake" <<'TOOLCHAIN'
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
