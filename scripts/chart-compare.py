@@ -12,6 +12,8 @@ import sys
 GRAY = bytes((128, 128, 128))
 AQUA = bytes((0, 255, 255))
 SHORTEST = 40  # pixels a chart is wide at least
+WIDEST_BAND = 64  # pixels
+LONGEST_GAP = 60  # rows of the band the curves may cover
 
 
 def read_picture(path):
@@ -41,20 +43,39 @@ def gray_run(row, x):
 
 
 def find_chart(width, height, rows):
-    """The chart's frame, from its viewed-day band: the only aqua (0, 255, 255) on the screen,
-    from the chart's third row to its last but one. The curves cross the band between those, and
-    may cross the frame's edges, but not the frame's top rows above the band."""
-    band = [y for y in range(height) if find_pixel(rows[y], AQUA) >= 0]
-    if not band:
+    """The chart's frame, from its viewed-day band: aqua (0, 255, 255), from the chart's third
+    row to its last but one. The longest run of rows whose first aqua pixel stands in one column
+    gives the band's left edge; its rows are those with aqua just right of that edge, where gaps
+    are the curves crossing it. The curves may also cross the frame's edges, but not the frame's
+    top rows above the band."""
+    columns = [find_pixel(row, AQUA) for row in rows]
+    runs, start = [], 0
+    for y in range(1, height + 1):
+        if y == height or columns[y] != columns[start]:
+            if columns[start] >= 0:
+                runs.append((y - start, start))
+            start = y
+    if not runs:
         return None
-    y = band[0] - 2
-    band_x = find_pixel(rows[band[0]], AQUA)
+    band_x = columns[max(runs)[1]]
+    edge = slice(band_x * 3, (band_x + WIDEST_BAND) * 3)
+    band = [y for y in range(height) if find_pixel(rows[y][edge], AQUA) >= 0]
+    top, bottom = band[0], band[-1]
+    for above, below in zip(band, band[1:]):
+        if below - above > LONGEST_GAP:  # aqua elsewhere on the screen, apart from the band
+            if above < max(runs)[1]:
+                top = below
+            else:
+                bottom = above
+                break
+    y, h = top - 2, bottom - top + 4
+    if y < 0:
+        return None
     row = rows[y]
     x = band_x
     while x > 0 and row[(x - 1) * 3:x * 3] == GRAY:
         x -= 1
     w = gray_run(row, x)
-    h = band[-1] - band[0] + 4
     if w < SHORTEST or y + h > height:
         return None
     return (x, y, w, h), [rows[y + r][x * 3:(x + w) * 3] for r in range(h)]
