@@ -119,9 +119,9 @@ windows-zip: windows
 # machine has Qt for Windows. Building Qt takes longer than CI may, so CI skips that part.
 windows-test: windows-core-test
 	@if [ -f "$(QT_WINDOWS)/lib/cmake/Qt6/Qt6Config.cmake" ]; then \
-	  $(MAKE) --no-print-directory windows && \
+	  $(MAKE) --no-print-directory windows program && \
 	  (cd $(WINDOWS_FULL_DIR) && ctest --output-on-failure -j $(JOBS)) && \
-	  scripts/windows-start.sh $(WINDOWS_FULL_DIR); \
+	  scripts/windows-start.sh $(WINDOWS_FULL_DIR) $(BUILD_DIR)/ondulor; \
 	else \
 	  echo "windows-test: no Qt for Windows in $(QT_WINDOWS): whole program not tested; build it once with scripts/windows-qt.sh"; \
 	fi

@@ -11,10 +11,32 @@ function(ondulor_test name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(WIN32)
-    ondulor_wine_environment(${name})
+    # The offscreen platform on Windows reads its fonts from a folder (see tests/CMakeLists.txt).
+    list(APPEND environment "QT_QPA_FONTDIR=fonts")
+  endif()
+  ondulor_add_test(${name} ${name} "${environment}")
+endfunction()
+
+# ondulor_add_test(<test> <program> <environment> [<argument>...]): runs the program with the
+# variables of the list <environment> ("NAME=value;..."). Wine gives its programs no variable
+# whose name starts with QT_, so under Wine its command interpreter sets them first.
+function(ondulor_add_test test program environment)
+  if(WIN32)
+    set(line "")
+    foreach(variable IN LISTS environment)
+      string(APPEND line "set ${variable}&& ")
+    endforeach()
+    list(JOIN ARGN " " arguments)
+    add_test(NAME ${test}
+             COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} cmd /c
+                     "${line}$<TARGET_FILE_NAME:${program}> ${arguments}"
+             WORKING_DIRECTORY $<TARGET_FILE_DIR:${program}>)
+    ondulor_wine_environment(${test})
+  else()
+    add_test(NAME ${test} COMMAND ${program} ${ARGN})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
   endif()
 endfunction()
 

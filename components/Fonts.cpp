@@ -15,13 +15,13 @@ QFont EightPoint(const char* family, bool bold) {
 
 }  // namespace
 
-// Windows has both fonts itself; elsewhere the metric-compatible free fonts stand in.
+// Used only where a family is missing. Windows has both fonts, though Qt may know the first
+// only in its outline form, "Microsoft Sans Serif"; Linux, and Wine without Windows' fonts, have
+// the metric-compatible free ones.
 void InstallFontSubstitutions() {
-#ifndef Q_OS_WIN
   QFont::insertSubstitutions("MS Sans Serif",
                              QStringList{"Microsoft Sans Serif", "Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", QStringList{"Liberation Sans"});
-#endif
 }
 
 QFont MsSansSerif8(bool bold) {

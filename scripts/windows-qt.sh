@@ -50,6 +50,15 @@ cd "$work"
 apt-get source -qq "qt6-base=$version" >/dev/null
 src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
+# Debian's source leaves out the WinTab headers, whose licence forbids changes, so the windows
+# platform is built without graphics-tablet input, which Ondulor does not take.
+plugin=$src/src/plugins/platforms/windows
+if [ ! -d "$src/src/3rdparty/wintab" ]; then
+  sed -i 's/QT_CONFIG(tabletevent)/0/' "$plugin/qwindowscontext.cpp" \
+    "$plugin/qwindowspointerhandler.cpp" "$plugin/qwindowspointerhandler.h"
+  sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' "$plugin/CMakeLists.txt"
+fi
+
 cat >"$work/toolchain.cmake" <<'TOOLCHAIN'
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -63,19 +72,28 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 TOOLCHAIN
 
 # Only what Ondulor uses: Core, Gui, Widgets, PrintSupport and Test, the windows and offscreen
-# platforms, and GIF; Qt's own bundled libraries, since MinGW has none of them.
+# platforms, and GIF; Qt's own bundled libraries, since MinGW has none of them. Qt compiles its
+# DirectWrite font engine only together with Direct2D, which Ondulor does not use, so both stay out
+# and text goes through GDI; DirectWrite alone leaves PrintSupport with an unresolved symbol.
 mkdir -p "$work/build" "$work/prefix"
 cd "$work/build"
+# With ccache, a build that failed late costs little the next time; paths relative to the
+# temporary folder let its results count whatever that folder is called.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=$work
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 "$src/configure" -prefix "$target" -extprefix "$work/prefix" \
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
   -qt-host-path /usr -release -shared -optimize-size \
   -nomake examples -nomake tests -no-opengl -no-dbus -no-vulkan -no-icu -no-glib \
   -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent \
-  -no-feature-jpeg -no-feature-direct2d -no-feature-sql-odbc \
+  -no-feature-jpeg -no-feature-direct2d -no-feature-directwrite -no-feature-sql-odbc \
   -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz \
   -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF "${launcher[@]}"
 
 nice -n 19 cmake --build . --parallel "$jobs"
 cmake --install . >/dev/null

@@ -2,11 +2,15 @@
 # Starts the Windows program under Wine from its own folder, on a virtual X screen with a window
 # manager, as a user would: the main window must appear (a picture of the screen is saved as
 # <folder>/windows-start.png), and Alt+F4 must leave ondulor.ini beside the program with the
-# [Options] section, its three keys and Windows line ends.
-# scripts/windows-start.sh <folder holding ondulor.exe> [seconds to wait for the window]
+# [Options] section, its three keys and Windows line ends. Given the Linux program as well, it
+# starts that too, from a fresh folder of its own, and the two charts (a birth today, both) must
+# be the same to the pixel.
+# scripts/windows-start.sh <folder holding ondulor.exe> [Linux program] [seconds to wait]
 set -euo pipefail
 folder=$(cd "$1" && pwd)
-wait=${2:-120}
+linux=${2:-}
+wait=${3:-120}
+here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX=$folder/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 rm -f "$folder/ondulor.ini"
 
@@ -37,3 +41,22 @@ if grep -q $'[^\r]$' "$ini"; then
   exit 1
 fi
 echo "windows-start: window shown ($folder/windows-start.png), ondulor.ini written with CR LF"
+
+[ -n "$linux" ] || exit 0
+# The Linux program from a folder of its own, so that it starts with no settings: a birth today.
+fresh=$(mktemp -d)
+trap 'rm -rf "$fresh"' EXIT
+cp "$linux" "$fresh/"
+cp "$(dirname "$linux")/logo.gif" "$fresh/" 2>/dev/null || true
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  cd "$1"
+  openbox >/dev/null 2>&1 &
+  ./"$2" >/dev/null 2>&1 &
+  timeout "$3" xdotool search --sync --onlyvisible --name "^Ondulor" >/dev/null
+  sleep 2
+  import -window root linux-start.png
+  kill %2
+' linux-start "$fresh" "$(basename "$linux")" "$wait"
+cp "$fresh/linux-start.png" "$folder/linux-start.png"
+"$here/chart-compare.py" "$folder/linux-start.png" "$folder/windows-start.png"

@@ -93,6 +93,10 @@ class PrintTest : public MainWindowTest {
 
 // Never shown: the page must come from the chart itself, whatever the screen holds.
 TEST_F(PrintTest, ThePageCarriesTheChartsPixelsExactlyEnlargedAtTheAreasTopLeft) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the page is read back with poppler's pdftoppm, which Windows lacks; the same "
+                  "PDF writer is checked on Linux";
+#endif
   // Small enough that each chart pixel is a block of many raster pixels at 300 dpi.
   Map()->resize(96, 60);
   window->DrawChart();
