@@ -11,19 +11,16 @@ function(ondulor_test name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
-  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
-  if(WIN32)
-    # The offscreen platform on Windows reads its fonts from a folder (see tests/CMakeLists.txt).
-    list(APPEND environment "QT_QPA_FONTDIR=fonts")
-  endif()
-  ondulor_add_test(${name} ${name} "${environment}")
+  ondulor_add_test(${name} ${name} "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
 
 # ondulor_add_test(<test> <program> <environment> [<argument>...]): runs the program with the
 # variables of the list <environment> ("NAME=value;..."). Wine gives its programs no variable
-# whose name starts with QT_, so under Wine its command interpreter sets them first.
+# whose name starts with QT_, so under Wine its command interpreter sets them first. The offscreen
+# platform on Windows reads its fonts from a folder (see tests/CMakeLists.txt).
 function(ondulor_add_test test program environment)
   if(WIN32)
+    list(APPEND environment "QT_QPA_FONTDIR=fonts")
     set(line "")
     foreach(variable IN LISTS environment)
       string(APPEND line "set ${variable}&& ")
