@@ -3,8 +3,9 @@
 
 scripts/chart-compare.py <picture> <picture>
 
-The chart is found by its viewed-day band and the gray (128, 128, 128) of its frame. Prints where it stands in each picture and exits with 1 when the two charts
-differ in size or in any pixel, or when a picture holds no chart.
+The chart is found by its viewed-day band and the gray (128, 128, 128) of its frame. Prints
+where it stands in each picture and exits with 1 when the two charts differ in size or in any
+pixel, or when a picture holds no chart.
 """
 import subprocess
 import sys
