@@ -12,23 +12,32 @@ linux=${2:-}
 wait=${3:-120}
 here=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX=$folder/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-rm -f "$folder/ondulor.ini"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  set -euo pipefail
-  cd "$1"
-  openbox >/dev/null 2>&1 &
-  wine ondulor.exe >/dev/null 2>&1 &
-  program=$!
-  window=$(timeout "$2" xdotool search --sync --onlyvisible --name "^Ondulor" | head -n 1) || {
-    echo "windows-start: no Ondulor window within $2 seconds" >&2
-    exit 1
-  }
-  sleep 2
-  import -window root windows-start.png
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-  timeout 60 tail --pid="$program" -f /dev/null || { echo "windows-start: still running after Alt+F4" >&2; exit 1; }
-' windows-start "$folder" "$wait"
+# on_screen <folder> <picture> <command>...: starts the command in the folder on a fresh virtual
+# screen with openbox, waits for the Ondulor window, saves the screen as <folder>/<picture>, then
+# closes the window with Alt+F4 and waits for the program to end.
+on_screen() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    cd "$1"
+    picture=$2
+    shift 2
+    openbox >/dev/null 2>&1 &
+    "$@" >/dev/null 2>&1 &
+    program=$!
+    window=$(timeout "$wait" xdotool search --sync --onlyvisible --name "^Ondulor" | head -n 1) ||
+      { echo "windows-start: no Ondulor window from $1 within $wait seconds" >&2; exit 1; }
+    sleep 2
+    import -window root "$picture"
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    timeout 60 tail --pid="$program" -f /dev/null ||
+      { echo "windows-start: $1 still running after Alt+F4" >&2; exit 1; }
+  ' on-screen "$@"
+}
+export wait
+
+rm -f "$folder/ondulor.ini"
+on_screen "$folder" windows-start.png wine ondulor.exe
 
 ini=$folder/ondulor.ini
 [ -f "$ini" ] || { echo "windows-start: no ondulor.ini beside ondulor.exe" >&2; exit 1; }
@@ -48,15 +57,6 @@ fresh=$(mktemp -d)
 trap 'rm -rf "$fresh"' EXIT
 cp "$linux" "$fresh/"
 cp "$(dirname "$linux")/logo.gif" "$fresh/" 2>/dev/null || true
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  set -euo pipefail
-  cd "$1"
-  openbox >/dev/null 2>&1 &
-  ./"$2" >/dev/null 2>&1 &
-  timeout "$3" xdotool search --sync --onlyvisible --name "^Ondulor" >/dev/null
-  sleep 2
-  import -window root linux-start.png
-  kill %2
-' linux-start "$fresh" "$(basename "$linux")" "$wait"
+on_screen "$fresh" linux-start.png "./$(basename "$linux")"
 cp "$fresh/linux-start.png" "$folder/linux-start.png"
 "$here/chart-compare.py" "$folder/linux-start.png" "$folder/windows-start.png"
