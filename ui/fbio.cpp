@@ -203,12 +203,10 @@ QImage TfrmMain::ChartPicture() const {
   ChartTarget target{canvas, canvas.Width(), canvas.Height(), {}, {}};
   ChartGeometry drawn;
   ::DrawChart(target, drawn, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
-  QImage picture(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < canvas.Height(); ++y) {
-    std::copy_n(canvas.Bits() + qsizetype(y) * canvas.Width(), canvas.Width(),
-                reinterpret_cast<uint32_t*>(picture.scanLine(y)));
-  }
-  return picture;
+  // The pixels wrapped as they lie, then copied out of the canvas that goes with this scope.
+  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
+                canvas.Width() * 4, QImage::Format_RGB32)
+      .copy();
 }
 
 void TfrmMain::ApplySize(const WindowSize& size) {
