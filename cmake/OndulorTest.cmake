@@ -38,8 +38,18 @@ function(ondulor_add_test test program environment)
 endfunction()
 
 # Wine stays quiet and keeps its state inside the build folder; it sets up no .NET or HTML
-# engine, which the tests never use and which would cost time or ask to download them.
+# engine, which the tests never use and which would cost time or ask to download them. The
+# folder is made once before any test runs: two Wine programs that start together in a new
+# folder both try to make it, and one of them fails.
 function(ondulor_wine_environment test)
-  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all
-               WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDLLOVERRIDES=mscoree,mshtml=)
+  set(environment WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDLLOVERRIDES=mscoree,mshtml=)
+  get_property(prefix_made GLOBAL PROPERTY ONDULOR_WINE_PREFIX_TEST)
+  if(NOT prefix_made)
+    add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
+    set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix
+                                                ENVIRONMENT "${environment}")
+    set_property(GLOBAL PROPERTY ONDULOR_WINE_PREFIX_TEST TRUE)
+  endif()
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${environment})
+  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine_prefix)
 endfunction()
