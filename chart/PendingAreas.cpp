@@ -5,6 +5,25 @@
 
 #include "chart/PixelRun.h"
 
+void PendingAreas::AddSpan(int32_t left, int32_t right) {
+  // The first span that the new one touches or precedes, then those it reaches into.
+  auto from = spans_.begin();
+  while (from != spans_.end() && from->second < left)
+    ++from;
+  auto to = from;
+  while (to != spans_.end() && to->first <= right) {
+    left = std::min(left, to->first);
+    right = std::max(right, to->second);
+    ++to;
+  }
+  if (from == to) {
+    spans_.insert(from, {left, right});
+  } else {
+    *from = {left, right};
+    spans_.erase(from + 1, to);
+  }
+}
+
 void PendingAreas::WriteTo(uint32_t* pixels, int64_t width) {
   // Between two consecutive cuts every row is covered by the same areas.
   rowCuts_.clear();
@@ -22,21 +41,11 @@ void PendingAreas::WriteTo(uint32_t* pixels, int64_t width) {
     for (const Area& area : areas_) {
       if (area.top <= top && top < area.bottom) {
         FillRun(first + area.left, area.right - area.left, area.pixel);
-        spans_.emplace_back(area.left, area.right);
+        AddSpan(area.left, area.right);
       }
     }
     if (spans_.empty() || bottom - top == 1) continue;
     // The rest of the band copies what the areas made of its first row, and nothing else.
-    std::sort(spans_.begin(), spans_.end());
-    size_t merged = 0;
-    for (size_t i = 1; i < spans_.size(); ++i) {
-      if (spans_[i].first <= spans_[merged].second) {
-        spans_[merged].second = std::max(spans_[merged].second, spans_[i].second);
-      } else {
-        spans_[++merged] = spans_[i];
-      }
-    }
-    spans_.resize(merged + 1);
     if (spans_.size() == 1 && spans_[0].first == 0 && spans_[0].second == width) {
       // Whole rows lie back to back: copies that double each time, so that most of the band
       // goes in a few large copies, which the C library makes as fast as its fills.

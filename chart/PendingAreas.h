@@ -27,6 +27,9 @@ class PendingAreas {
   void WriteTo(uint32_t* pixels, int64_t width);
 
  private:
+  // Joins the columns left to right - 1 to spans_, kept in order and apart.
+  void AddSpan(int32_t left, int32_t right);
+
   std::vector<Area> areas_;
   // Kept between writes so that a draw allocates nothing once the sizes have been reached.
   std::vector<int32_t> rowCuts_;

@@ -76,6 +76,22 @@ TEST(TRasterCanvas, ThinLineLeavesItsEndPointAndAWideLineCoversIt) {
             ".RRRRR.\n"
             ".RRRRR.\n"
             ".......\n");
+
+  // Sloped, along either axis: the squares reach before the first step and past the last.
+  TRasterCanvas sloped = RedPenOnBlueBrush(9, 6, 3, TPenStyle::psSolid);
+  sloped.MoveTo(2, 2);
+  sloped.LineTo(6, 3);
+  sloped.Pen.Color = clBlue;
+  sloped.Pen.Width = 2;
+  sloped.MoveTo(7, 1);
+  sloped.LineTo(8, 4);
+  EXPECT_EQ(Picture(sloped),
+            "......BB.\n"
+            ".RRR..BB.\n"
+            ".RRRRRBB.\n"
+            ".RRRRRRBB\n"
+            "....RRRBB\n"
+            ".........\n");
 }
 
 TEST(TRasterCanvas, SlopedLinesStepOnePixelAlongTheLongerAxis) {
@@ -114,6 +130,25 @@ TEST(TRasterCanvas, WideSlopedLinesAlongTheEdgesAreCutAtTheEdge) {
             "RRR...BB\n"
             "RRRRRRBB\n"
             "RRRRRRBB\n");
+}
+
+// As the chart's first and last day steps are: wide sloped lines that run off the buffer along
+// their length, with their end squares off it or cut by the edge.
+TEST(TRasterCanvas, WideSlopedLinesPastTheEndsAreCutAtTheEdge) {
+  TRasterCanvas c = RedPenOnBlueBrush(8, 6, 2, TPenStyle::psSolid);
+  c.MoveTo(-2, 1);
+  c.LineTo(9, 3);
+  c.Pen.Color = clBlue;
+  c.Pen.Width = 3;
+  c.MoveTo(5, -2);
+  c.LineTo(3, 8);
+  EXPECT_EQ(Picture(c),
+            "R...BBB.\n"
+            "RRRBBBR.\n"
+            ".RRBBBRR\n"
+            "...BBB.R\n"
+            "...BBB..\n"
+            "...BBB..\n");
 }
 
 // Areas and straight lines are written only when the pixels are needed, band of rows by band of
