@@ -183,8 +183,8 @@ void DayCycleValues(TCycle cycle, int64_t firstDay, int32_t count, int32_t scale
   for (int32_t i = 0; i < count; ++i) {
     const int64_t day = firstDay + i;
     const int64_t value = WithinFastReach(day) ? table.Value(cycle, day, phase) : kExactValueNeeded;
-    values[i] = value != kExactValueNeeded ? static_cast<int32_t>(value)
-                                           : ExactDayValue(cycle, day, scale);
+    values[i] =
+        value != kExactValueNeeded ? static_cast<int32_t>(value) : ExactDayValue(cycle, day, scale);
     if (++phase == period) phase = 0;
   }
 }
