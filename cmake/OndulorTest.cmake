@@ -42,7 +42,8 @@ endfunction()
 # folder is made once before any test runs: two Wine programs that start together in a new
 # folder both try to make it, and one of them fails.
 function(ondulor_wine_environment test)
-  set(environment WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDLLOVERRIDES=mscoree,mshtml=)
+  set(environment WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine
+                  WINEDLLOVERRIDES=mscoree,mshtml=)
   get_property(prefix_made GLOBAL PROPERTY ONDULOR_WINE_PREFIX_TEST)
   if(NOT prefix_made)
     add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
