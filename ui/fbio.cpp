@@ -203,10 +203,8 @@ QImage TfrmMain::ChartPicture() const {
   ChartTarget target{canvas, canvas.Width(), canvas.Height(), {}, {}};
   ChartGeometry drawn;
   ::DrawChart(target, drawn, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
-  // The pixels wrapped as they lie, then copied out of the canvas that goes with this scope.
-  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                canvas.Width() * 4, QImage::Format_RGB32)
-      .copy();
+  // Copied out of the canvas that goes with this scope.
+  return TImage::Wrap(canvas).copy();
 }
 
 void TfrmMain::ApplySize(const WindowSize& size) {
