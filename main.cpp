@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/DisplayProbe.h"
 #include "ui/Startup.h"
 
 int main(int argc, char** argv) {

@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <functional>
 
-#include "components/FilePath.h"
-#include "components/RegularFile.h"
-#include "components/TIniFile.h"
-#include "components/WholeFileWrite.h"
+#include "settings/FilePath.h"
+#include "settings/RegularFile.h"
+#include "settings/TIniFile.h"
+#include "settings/WholeFileWrite.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "FirstPaintQuit.h"
+#include "platform/DisplayProbe.h"
 #include "ui/Startup.h"
 
 int main(int argc, char** argv) {

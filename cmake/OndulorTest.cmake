@@ -1,16 +1,21 @@
-# One GoogleTest program per folder of the program: ondulor_test(<name> <folder under tests/> <libraries>...)
+# One GoogleTest program per folder of the program:
+# ondulor_test(<name> <folder under tests/> [QT_MAIN] <libraries>...). With QT_MAIN the program
+# runs in a QApplication set up as the program's own (tests/support/QtTestMain.cpp); without it,
+# the libraries bring the main. Tests of code that differs by system follow its sibling names
+# (cmake/PlatformSources.cmake).
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ONDULOR_TESTS_DIR)
 cmake_path(APPEND ONDULOR_TESTS_DIR tests)
+include(${CMAKE_CURRENT_LIST_DIR}/PlatformSources.cmake)
 
 function(ondulor_test name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${ONDULOR_TESTS_DIR}/${folder}/*.cpp
-                                      ${ONDULOR_TESTS_DIR}/${folder}/*.h)
-  # Tests of what only POSIX systems have.
-  if(WIN32)
-    list(FILTER sources EXCLUDE REGEX "/(SettingsLocation|EndingSignals)Test\\.cpp$")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "QT_MAIN" "" "")
+  ondulor_sources(sources ${ONDULOR_TESTS_DIR}/${folder}/*.cpp ${ONDULOR_TESTS_DIR}/${folder}/*.h)
+  if(arg_QT_MAIN)
+    list(APPEND sources ${ONDULOR_TESTS_DIR}/support/QtTestMain.cpp)
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE ${ONDULOR_TESTS_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock)
   ondulor_add_test(${name} ${name} "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
 

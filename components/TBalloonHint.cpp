@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "components/Fonts.h"
+#include "platform/Fonts.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <limits>
 #include <optional>
 
-#include "components/CalendarDay.h"
 #include "components/CalendarDropDown.h"
-#include "components/Fonts.h"
 #include "components/PastedDate.h"
+#include "platform/CalendarDay.h"
+#include "platform/Fonts.h"
 
 namespace {
 

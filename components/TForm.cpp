@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "components/TMarsCaption.h"
-#include "components/TScreen.h"
+#include "platform/TScreen.h"
 
 namespace {
 

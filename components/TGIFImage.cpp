@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QMovie>
 
-#include "components/RegularFile.h"
+#include "settings/RegularFile.h"
 
 namespace {
 

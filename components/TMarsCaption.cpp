@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "components/Fonts.h"
 #include "components/TCaptionButton.h"
+#include "platform/Fonts.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "components/Dialogs.h"
 #include "components/TLabel.h"
 #include "components/TStatusBar.h"
+#include "platform/Dialogs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "components/Fonts.h"
+#include "platform/Fonts.h"
 
 namespace {
 

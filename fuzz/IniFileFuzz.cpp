@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "components/FileCalls.h"
-#include "components/FilePath.h"
-#include "components/IniEncoding.h"
-#include "components/IniText.h"
-#include "components/TIniFile.h"
+#include "settings/FileCalls.h"
+#include "settings/FilePath.h"
+#include "settings/IniEncoding.h"
+#include "settings/IniText.h"
+#include "settings/TIniFile.h"
 
 namespace {
 

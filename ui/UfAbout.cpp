@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "components/Fonts.h"
-#include "components/ProgramFolder.h"
+#include "platform/Fonts.h"
+#include "settings/ProgramFolder.h"
 #include "ui/WebSite.h"
 #include "ui_UfAbout.h"
 

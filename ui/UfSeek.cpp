@@ -5,11 +5,11 @@
 #include <array>
 #include <utility>
 
-#include "components/Dialogs.h"
-#include "components/Fonts.h"
 #include "components/TDateTimePicker.h"
 #include "model/Color.h"
 #include "model/SeekDay.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SeekTarget.h"
 #include "ui/ToQColor.h"

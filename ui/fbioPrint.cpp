@@ -1,7 +1,7 @@
 #include "ui/fbio.h"
 
-#include "components/Dialogs.h"
-#include "components/TPrinter.h"
+#include "platform/Dialogs.h"
+#include "platform/TPrinter.h"
 #include "ui/PrintedPicture.h"
 #include "ui_fbio.h"
 

@@ -1,11 +1,11 @@
 #include <QDir>
 
-#include "components/Clock.h"
-#include "components/Dialogs.h"
-#include "components/FilePath.h"
-#include "components/SettingsLocation.h"
-#include "components/TIniFile.h"
 #include "components/TMultiLang.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "settings/FilePath.h"
+#include "settings/SettingsLocation.h"
+#include "settings/TIniFile.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "components/Dialogs.h"
-#include "components/ProgramFolder.h"
-#include "components/TGoToWeb.h"
-#include "components/TScreen.h"
-#include "components/TTrayIcon.h"
+#include "platform/Dialogs.h"
+#include "platform/TGoToWeb.h"
+#include "platform/TScreen.h"
+#include "platform/TTrayIcon.h"
+#include "settings/ProgramFolder.h"
 #include "ui/ProgramIcon.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"

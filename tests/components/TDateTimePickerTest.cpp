@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "components/CalendarDay.h"
+#include "platform/CalendarDay.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QMovie>
 #include <QTemporaryDir>
-#include "components/FilePath.h"
+#include "settings/FilePath.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "components/Dialogs.h"
 #include "components/TLabel.h"
 #include "components/TStatusBar.h"
+#include "platform/Dialogs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
-#include "components/FilePath.h"
+#include "settings/FilePath.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 
@@ -33,9 +33,7 @@ class AboutTest : public MainWindowTest {
   }
   template <typename T>
   T* Part(const char* name) const {
-    T* part = about->findChild<T*>(name);
-    EXPECT_NE(part, nullptr) << name;
-    return part;
+    return Child<T>(about.get(), name);
   }
   QPlainTextEdit* Memo() const { return Part<QPlainTextEdit>("Memo1"); }
   QPushButton* Ok() const { return Part<QPushButton>("Button1"); }

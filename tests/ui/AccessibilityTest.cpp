@@ -22,9 +22,7 @@ class AccessibilityTest : public MainWindowTest {
     return accessible;
   }
   QAccessibleInterface* Of(QObject* parent, const char* name) const {
-    QObject* object = parent->findChild<QObject*>(name);
-    EXPECT_NE(object, nullptr) << name;
-    return Of(object);
+    return Of(Child<QObject>(parent, name));
   }
   static QString Name(QAccessibleInterface* a) { return a->text(QAccessible::Name); }
   static bool CanPress(QAccessibleInterface* a) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "MainWindowFixture.h"
-#include "components/TScreen.h"
+#include "platform/TScreen.h"
 
 namespace {
 

@@ -8,14 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "components/Clock.h"
-#include "components/Dialogs.h"
-#include "components/FilePath.h"
-#include "components/ProgramFolder.h"
 #include "components/TDateTimePicker.h"
 #include "components/TImage.h"
-#include "components/TScreen.h"
 #include "components/TStatusBar.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/TScreen.h"
+#include "settings/FilePath.h"
+#include "settings/ProgramFolder.h"
+#include "support/FindChild.h"
 #include "ui/fbio.h"
 
 // The main window as the program creates it, with the clock stopped at 10 March 2000 15:00, an
@@ -57,9 +58,7 @@ class MainWindowTest : public testing::Test {
 
   template <typename T>
   T* Control(const char* name) const {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
+    return Child<T>(window.get(), name);
   }
   TImage* Map() const { return Control<TImage>("map"); }
   TStatusBar* Status() const { return Control<TStatusBar>("StatusBar"); }

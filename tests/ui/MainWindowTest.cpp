@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "chart/ChartRenderer.h"
-#include "components/FormatDateTime.h"
+#include "platform/FormatDateTime.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
-#include "components/TPrinter.h"
+#include "platform/TPrinter.h"
 #include "ui/PrintedPicture.h"
 
 namespace {

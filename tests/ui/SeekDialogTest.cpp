@@ -34,9 +34,7 @@ class SeekDialogTest : public MainWindowTest {
 
   template <typename T>
   T* SeekControl(const char* name) const {
-    T* control = seek->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
+    return Child<T>(seek.get(), name);
   }
   TRotaryKnob* Knob() const { return SeekControl<TRotaryKnob>("RPrecision"); }
   QScrollBar* Bar(const char* name) const { return SeekControl<QScrollBar>(name); }

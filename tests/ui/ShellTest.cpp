@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
-#include "components/FilePath.h"
-#include "components/TTrayIcon.h"
+#include "platform/TTrayIcon.h"
+#include "settings/FilePath.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 

@@ -1,0 +1,66 @@
+#include "access/AccessibleDateField.h"
+
+#include "components/TDateTimePicker.h"
+
+AccessibleDateField::AccessibleDateField(TDateTimePicker* field)
+    : QAccessibleWidget(field, QAccessible::SpinBox) {}
+
+TDateTimePicker* AccessibleDateField::Field() const {
+  return static_cast<TDateTimePicker*>(widget());
+}
+
+void* AccessibleDateField::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(t);
+}
+
+QString AccessibleDateField::text(QAccessible::Text t) const {
+  if (t == QAccessible::Value) return Field()->Text();
+  return QAccessibleWidget::text(t);
+}
+
+void AccessibleDateField::selection(int, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+}
+
+int AccessibleDateField::selectionCount() const {
+  return 0;
+}
+
+void AccessibleDateField::addSelection(int, int) {}
+
+void AccessibleDateField::removeSelection(int) {}
+
+void AccessibleDateField::setSelection(int, int, int) {}
+
+int AccessibleDateField::cursorPosition() const {
+  return 0;
+}
+
+void AccessibleDateField::setCursorPosition(int) {}
+
+QString AccessibleDateField::text(int startOffset, int endOffset) const {
+  const QString shown = Field()->Text();
+  if (endOffset < 0 || endOffset > shown.size()) endOffset = int(shown.size());
+  if (startOffset < 0 || startOffset > endOffset) return {};
+  return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int AccessibleDateField::characterCount() const {
+  return int(Field()->Text().size());
+}
+
+QRect AccessibleDateField::characterRect(int) const {
+  return {};
+}
+
+int AccessibleDateField::offsetAtPoint(const QPoint&) const {
+  return -1;
+}
+
+void AccessibleDateField::scrollToSubstring(int, int) {}
+
+QString AccessibleDateField::attributes(int offset, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = offset;
+  return {};
+}

@@ -1,0 +1,44 @@
+#include "access/AccessibleFactory.h"
+
+#include <QAccessible>
+
+#include "access/AccessibleChart.h"
+#include "access/AccessibleDateField.h"
+#include "access/AccessibleHemisphereButton.h"
+#include "access/AccessibleMarsCaption.h"
+#include "access/AccessibleRotaryKnob.h"
+#include "access/AccessibleStatusBar.h"
+#include "components/TDateTimePicker.h"
+#include "components/TForm.h"
+#include "components/TGIFImage.h"
+#include "components/THemisphereButton.h"
+#include "components/TImage.h"
+#include "components/TMarsCaption.h"
+#include "components/TRotaryKnob.h"
+#include "components/TStatusBar.h"
+
+namespace {
+
+QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
+  if (auto* button = qobject_cast<THemisphereButton*>(object))
+    return new AccessibleHemisphereButton(button);
+  if (auto* knob = qobject_cast<TRotaryKnob*>(object)) return new AccessibleRotaryKnob(knob);
+  if (auto* field = qobject_cast<TDateTimePicker*>(object)) return new AccessibleDateField(field);
+  if (auto* image = qobject_cast<TImage*>(object)) return new AccessibleChart(image);
+  if (auto* bar = qobject_cast<TStatusBar*>(object)) return new AccessibleStatusBar(bar);
+  if (auto* caption = qobject_cast<TMarsCaption*>(object))
+    return new AccessibleMarsCaption(caption);
+  // A window drawing its own frame is still a window, not a nameless pane.
+  if (auto* form = qobject_cast<TForm*>(object); form && form->isWindow())
+    return new QAccessibleWidget(form, QAccessible::Window);
+  // An animation to Qt; a picture with a name to the user.
+  if (auto* logo = qobject_cast<TGIFImage*>(object))
+    return new QAccessibleWidget(logo, QAccessible::Graphic);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleFactory() {
+  QAccessible::installFactory(InterfaceFor);
+}

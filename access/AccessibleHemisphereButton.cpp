@@ -1,0 +1,36 @@
+#include "access/AccessibleHemisphereButton.h"
+
+#include "components/THemisphereButton.h"
+
+AccessibleHemisphereButton::AccessibleHemisphereButton(THemisphereButton* button)
+    : QAccessibleWidget(button, QAccessible::Button) {}
+
+THemisphereButton* AccessibleHemisphereButton::Button() const {
+  return static_cast<THemisphereButton*>(widget());
+}
+
+QString AccessibleHemisphereButton::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+    return Button()->Caption().isEmpty() ? widget()->toolTip() : Button()->Caption();
+  }
+  if (t == QAccessible::Accelerator) return Button()->Accelerator().toString();
+  return QAccessibleWidget::text(t);
+}
+
+QStringList AccessibleHemisphereButton::actionNames() const {
+  return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+}
+
+void AccessibleHemisphereButton::doAction(const QString& actionName) {
+  if (actionName == pressAction()) {
+    Button()->Click();
+    return;
+  }
+  QAccessibleWidget::doAction(actionName);
+}
+
+QStringList AccessibleHemisphereButton::keyBindingsForAction(const QString& actionName) const {
+  if (actionName == pressAction() && !Button()->Accelerator().isEmpty())
+    return {Button()->Accelerator().toString()};
+  return QAccessibleWidget::keyBindingsForAction(actionName);
+}

@@ -1,8 +1,0 @@
-#include "components/TGoToWeb.h"
-
-#include <QDesktopServices>
-#include <QUrl>
-
-bool TGoToWeb::OpenUrl() const {
-  return QDesktopServices::openUrl(QUrl(Url));
-}

@@ -1,5 +1,0 @@
-#include "components/TVersionInfoResource.h"
-
-QString TVersionInfoResource::FileVersion() const {
-  return QStringLiteral(ONDULOR_FILE_VERSION);
-}

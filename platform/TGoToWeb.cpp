@@ -1,0 +1,8 @@
+#include "platform/TGoToWeb.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+bool TGoToWeb::OpenUrl() const {
+  return QDesktopServices::openUrl(QUrl(Url));
+}

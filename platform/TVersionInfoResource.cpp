@@ -1,0 +1,5 @@
+#include "platform/TVersionInfoResource.h"
+
+QString TVersionInfoResource::FileVersion() const {
+  return QStringLiteral(ONDULOR_FILE_VERSION);
+}

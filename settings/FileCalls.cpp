@@ -1,0 +1,33 @@
+#include "settings/FileCalls.h"
+
+#include <unistd.h>
+
+namespace {
+
+FileCalls& SystemCalls() {
+  static FileCalls system;
+  return system;
+}
+
+FileCalls*& Current() {
+  static FileCalls* current = &SystemCalls();
+  return current;
+}
+
+}  // namespace
+
+ssize_t FileCalls::Write(int fd, const void* data, size_t size) {
+  return ::write(fd, data, size);
+}
+
+int FileCalls::Close(int fd) {
+  return ::close(fd);
+}
+
+FileCalls& Files() {
+  return *Current();
+}
+
+void SetFileCalls(FileCalls* calls) {
+  Current() = calls ? calls : &SystemCalls();
+}

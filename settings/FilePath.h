@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Paths travel as bytes: the file system's own on POSIX systems, UTF-8 on Windows, where names
+// are UTF-16 and the 8-bit code page that Qt would use there cannot hold every name.
+QByteArray EncodePath(const QString& path);
+QString DecodePath(const QByteArray& path);
+
+// Where the last folder separator stands in path, -1 when it has none: '/' everywhere, and on
+// Windows '\\' too (elsewhere a backslash is an ordinary letter of a name).
+qsizetype LastSeparator(const QByteArray& path);
+
+#ifdef _WIN32
+#include <string>
+
+// The name as Windows' own calls take it.
+std::wstring WidePath(const QByteArray& path);
+#endif

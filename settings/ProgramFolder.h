@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+
+// The folder that holds the program file, with a trailing separator, in the file system's own
+// bytes: a folder whose name is not valid text in the system's encoding is still this folder.
+QByteArray ProgramFolder();
+
+// The folder of the running program file itself, whatever a test put in its place.
+QByteArray OwnProgramFolder();
+
+// Lets tests put another folder in its place; an empty function restores the program's own.
+void SetProgramFolder(std::function<QByteArray()> folder);

@@ -1,0 +1,15 @@
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "settings/FileDescriptor.h"
+#include "settings/RegularFile.h"
+
+FileContents ReadRegularFile(const QByteArray& path) {
+  using State = FileContents::State;
+  // Non-blocking, so that opening a FIFO with no writer returns at once.
+  const FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0)
+    return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable, {}};
+  return ReadOpenFile(file.get());
+}

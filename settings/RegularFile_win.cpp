@@ -1,0 +1,17 @@
+#include <fcntl.h>
+#include <io.h>
+
+#include <cerrno>
+
+#include "settings/FileDescriptor.h"
+#include "settings/FilePath.h"
+#include "settings/RegularFile.h"
+
+FileContents ReadRegularFile(const QByteArray& path) {
+  using State = FileContents::State;
+  // Binary, so that the C library leaves line ends as they are.
+  const FileDescriptor file(::_wopen(WidePath(path).c_str(), _O_RDONLY | _O_BINARY));
+  if (file.get() < 0)
+    return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable, {}};
+  return ReadOpenFile(file.get());
+}

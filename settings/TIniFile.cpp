@@ -1,0 +1,37 @@
+#include "settings/TIniFile.h"
+
+#include <utility>
+
+#include "settings/IniEncoding.h"
+#include "settings/IniText.h"
+#include "settings/RegularFile.h"
+#include "settings/WholeFileWrite.h"
+
+int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
+                              int32_t defaultValue) const {
+  const FileContents file = ReadRegularFile(fileName_);
+  if (file.state != FileContents::State::Read) return defaultValue;
+  const auto value = IniReadValue(DecodeIniFile(file.bytes).text, section.toUtf8(), key.toUtf8());
+  if (!value) return defaultValue;
+  return IniParseInteger(*value).value_or(defaultValue);
+}
+
+bool TIniFile::WriteInteger(const QString& section, const QString& key, int32_t value) {
+  return WriteIntegers(section, {{key, value}});
+}
+
+bool TIniFile::WriteIntegers(const QString& section,
+                             std::initializer_list<std::pair<QString, int32_t>> values) {
+  if (!MayWriteWholeFile(fileName_)) return false;
+  FileContents file = ReadRegularFile(ThroughLinks(fileName_));
+  if (file.state == FileContents::State::Unreadable) return false;
+
+  // Edited where it lies: a large file is held once, not copied for each key.
+  IniFileText text = DecodeIniFile(std::exchange(file.bytes, {}));
+  bool changed = false;
+  for (const auto& [key, value] : values)
+    changed |= IniSetValue(text.text, section.toUtf8(), key.toUtf8(), QByteArray::number(value));
+  // The file already says so: replacing it would only wait for the disk.
+  if (!changed) return true;
+  return WriteWholeFile(fileName_, EncodeIniFile(text));
+}

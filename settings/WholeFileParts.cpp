@@ -1,0 +1,56 @@
+#include "settings/WholeFileParts.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+
+#include "settings/FileCalls.h"
+#include "settings/FilePath.h"
+
+namespace {
+
+constexpr QByteArrayView kTemporaryEnd(".tmp");
+constexpr int kRandomLength = 6;
+constexpr QByteArrayView kRandomCharacters(
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+
+}  // namespace
+
+QByteArray FolderOf(const QByteArray& path) {
+  const qsizetype separator = LastSeparator(path);
+  return separator < 0 ? QByteArray("./") : path.first(separator + 1);
+}
+
+QByteArray NameOf(const QByteArray& path) {
+  return path.sliced(LastSeparator(path) + 1);
+}
+
+bool IsTemporaryName(QByteArrayView entry, QByteArrayView name) {
+  if (entry.size() != name.size() + 1 + kRandomLength + kTemporaryEnd.size()) return false;
+  if (!entry.startsWith(name) || entry[name.size()] != '.' || !entry.endsWith(kTemporaryEnd))
+    return false;
+  for (char c : entry.sliced(name.size() + 1, kRandomLength))
+    if (!kRandomCharacters.contains(c)) return false;
+  return true;
+}
+
+QByteArray RandomTemporaryName(const QByteArray& path) {
+  QByteArray random(kRandomLength, Qt::Uninitialized);
+  for (char& c : random)
+    c = kRandomCharacters[QRandomGenerator::global()->bounded(int(kRandomCharacters.size()))];
+  return path + '.' + random + kTemporaryEnd.toByteArray();
+}
+
+bool WriteAll(int fd, const QByteArray& bytes, bool fromStart) {
+  size_t done = 0;
+  while (done < size_t(bytes.size())) {
+    const char* data = bytes.constData() + done;
+    const size_t size = std::min(kWriteChunk, size_t(bytes.size()) - done);
+    const ssize_t written =
+        fromStart ? Files().WriteAt(fd, data, size, off_t(done)) : Files().Write(fd, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += size_t(written);
+  }
+  return true;
+}

@@ -1,0 +1,71 @@
+#include "platform/TTrayIcon.h"
+
+#include <gtest/gtest.h>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+struct TrayFixture : testing::Test {
+  TrayFixture() {
+    connect(first, [this] { ++firstRuns; });
+    connect(second, [this] { ++secondRuns; });
+  }
+  static void connect(QAction* action, std::function<void()> run) {
+    QObject::connect(action, &QAction::triggered, run);
+  }
+  QObject owner;
+  QMenu menu;
+  QAction* first = menu.addAction("&Restore");
+  QAction* second = menu.addAction("&Quit");
+  TTrayIcon* tray = new TTrayIcon(QIcon(":/MAINICON"), &menu, &owner);
+  int firstRuns = 0, secondRuns = 0;
+};
+
+// The test platform has no notification area: the icon is still set up, silently.
+TEST_F(TrayFixture, RegistersTheIconWithItsMenuAndNoTooltip) {
+  QSystemTrayIcon* icon = tray->SystemIcon();
+  EXPECT_TRUE(icon->isVisible());
+  EXPECT_FALSE(icon->icon().isNull());
+  EXPECT_TRUE(icon->toolTip().isEmpty());
+  EXPECT_EQ(icon->contextMenu(), &menu);
+  EXPECT_EQ(menu.defaultAction(), first) << "drawn bold as the default item";
+}
+
+struct Activation {
+  bool hostReportsDoubleClicks;
+  QSystemTrayIcon::ActivationReason reason;
+  int firstRuns;
+};
+
+class TrayActivation : public TrayFixture, public testing::WithParamInterface<Activation> {};
+
+// A host that reports double clicks restores on one only; a StatusNotifierItem host, which
+// cannot, restores on its "activate" (a Trigger).
+TEST_P(TrayActivation, ADoubleClickOrElseTheHostsActivateRunsTheFirstItem) {
+  TTrayIcon* hostTray =
+      new TTrayIcon(QIcon(":/MAINICON"), &menu, &owner, GetParam().hostReportsDoubleClicks);
+  emit hostTray->SystemIcon()->activated(GetParam().reason);
+  EXPECT_EQ(firstRuns, GetParam().firstRuns);
+  EXPECT_EQ(secondRuns, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, TrayActivation,
+                         testing::Values(Activation{true, QSystemTrayIcon::DoubleClick, 1},
+                                         Activation{true, QSystemTrayIcon::Trigger, 0},
+                                         Activation{true, QSystemTrayIcon::Context, 0},
+                                         Activation{true, QSystemTrayIcon::MiddleClick, 0},
+                                         Activation{false, QSystemTrayIcon::Trigger, 1},
+                                         Activation{false, QSystemTrayIcon::Context, 0},
+                                         Activation{false, QSystemTrayIcon::MiddleClick, 0}));
+
+TEST(TTrayIcon, ADoubleClickAfterTheMenuHasGoneDoesNothing) {
+  QObject owner;
+  auto* menu = new QMenu;
+  menu->addAction("&Restore");
+  TTrayIcon tray(QIcon(), menu, &owner);
+  delete menu;
+  emit tray.SystemIcon()->activated(QSystemTrayIcon::DoubleClick);
+}
+
+}  // namespace

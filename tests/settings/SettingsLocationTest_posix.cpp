@@ -1,0 +1,123 @@
+#include "settings/SettingsLocation.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "settings/FilePath.h"
+#include "settings/ProgramFolder.h"
+
+namespace {
+
+// An environment variable set for one case and put back afterwards.
+class SetEnvironment {
+ public:
+  SetEnvironment(const char* name, const QByteArray& value)
+      : name_(name), saved_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  }
+  ~SetEnvironment() {
+    if (wasSet_)
+      qputenv(name_, saved_);
+    else
+      qunsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  QByteArray saved_;
+  bool wasSet_;
+};
+
+enum class Config { Absolute, Unset, Relative };
+
+struct LocationCase {
+  const char* name;
+  bool programFolderWritable;
+  bool userFileExists;
+  Config config;
+  const char* read;   // under the temporary folder
+  const char* write;  // the same
+};
+
+class SettingsLocation : public testing::TestWithParam<LocationCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root.isValid());
+    for (const char* folder : {"program", "home", "xdg"})
+      ASSERT_TRUE(QDir(root.path()).mkdir(folder));
+    SetProgramFolder([this] { return Path("program/"); });
+  }
+  void TearDown() override {
+    SetProgramFolder({});
+    ::chmod(Path("program").constData(), 0755);
+  }
+  QByteArray Path(const char* under) const { return EncodePath(root.path()) + '/' + under; }
+
+  QTemporaryDir root;
+};
+
+TEST_P(SettingsLocation, BesideTheProgramOrInTheUsersOwnFolder) {
+  const LocationCase& c = GetParam();
+  const SetEnvironment home("HOME", Path("home"));
+  const SetEnvironment config("XDG_CONFIG_HOME", c.config == Config::Absolute   ? Path("xdg")
+                                                 : c.config == Config::Relative ? QByteArray("xdg")
+                                                                                : QByteArray());
+  if (c.userFileExists) {
+    const QByteArray own =
+        c.config == Config::Absolute ? Path("xdg/ondulor") : Path("home/.config/ondulor");
+    ASSERT_TRUE(QDir().mkpath(DecodePath(own)));
+    QFile file(DecodePath(own + "/ondulor.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  if (!c.programFolderWritable) {
+    ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
+  }
+
+  EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path(c.read));
+  EXPECT_EQ(SettingsFileToWrite("ondulor.ini"), Path(c.write));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsLocation,
+    testing::Values(LocationCase{"WritableProgramFolder", true, true, Config::Absolute,
+                                 "program/ondulor.ini", "program/ondulor.ini"},
+                    LocationCase{"ProtectedNoUserFile", false, false, Config::Absolute,
+                                 "program/ondulor.ini", "xdg/ondulor/ondulor.ini"},
+                    LocationCase{"ProtectedWithUserFile", false, true, Config::Absolute,
+                                 "xdg/ondulor/ondulor.ini", "xdg/ondulor/ondulor.ini"},
+                    LocationCase{"ConfigUnset", false, true, Config::Unset,
+                                 "home/.config/ondulor/ondulor.ini",
+                                 "home/.config/ondulor/ondulor.ini"},
+                    LocationCase{"ConfigRelative", false, false, Config::Relative,
+                                 "program/ondulor.ini", "home/.config/ondulor/ondulor.ini"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The user's first write starts from the administrator's file, in folders for the user alone.
+TEST_F(SettingsLocation, TheFirstUserFileStartsAsACopyOfTheSharedOne) {
+  const SetEnvironment home("HOME", Path("home"));
+  const SetEnvironment config("XDG_CONFIG_HOME", QByteArray());
+  QFile shared(DecodePath(Path("program/ondulor.ini")));
+  ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+  shared.write("[Site]\r\nkept=1\r\n");
+  shared.close();
+  ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
+
+  const QByteArray own = SettingsFileToWrite("ondulor.ini");
+  QFile copy(DecodePath(own));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), "[Site]\r\nkept=1\r\n");
+  for (const char* folder : {"home/.config", "home/.config/ondulor"}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(Path(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "settings/TIniFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <string>
+#include "settings/FilePath.h"
+
+namespace {
+
+constexpr auto kReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr auto kFolderReadOnly =
+    kReadOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+constexpr auto kFolderWritable = kFolderReadOnly | QFileDevice::WriteOwner;
+const QByteArray kHandWritten = "; mine\r\n[Options]\r\nLang=2\r\n[Other]\r\nx=1\r\n";
+
+QByteArray Native(const QString& path) {
+  return EncodePath(path);
+}
+
+class IniFile : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+  QString Path(const QString& name = "ondulor.ini") const { return folder.filePath(name); }
+
+  static void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  static QByteArray Get(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(IniFile, CreatesAMissingFileAndReadsItBack) {
+  TIniFile ini(Native(Path()));
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 7), 7);
+  ASSERT_TRUE(ini.WriteInteger("Options", "Last BirthDate", -2));
+  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 1));
+  EXPECT_EQ(Get(Path()), "[Options]\r\nLast BirthDate=-2\r\nLang=1\r\n");
+  EXPECT_EQ(ini.ReadInteger("options", "LAST BIRTHDATE", 0), -2);
+}
+
+// Several keys in one replacement end as the same bytes as the keys written one at a time.
+TEST_F(IniFile, KeysWrittenTogetherEndAsKeysWrittenInTurn) {
+  for (const QByteArray& before : {QByteArray(), kHandWritten, QByteArray("[Other]\r\nx=1")}) {
+    SCOPED_TRACE(before.toStdString());
+    if (!before.isEmpty()) {
+      Put(Path("together.ini"), before);
+      Put(Path("in turn.ini"), before);
+    }
+    TIniFile inTurn(Native(Path("in turn.ini")));
+    ASSERT_TRUE(inTurn.WriteInteger("Options", "Last BirthDate", 367));
+    ASSERT_TRUE(inTurn.WriteInteger("Options", "lang", 3));
+    ASSERT_TRUE(inTurn.WriteInteger("Options", "Last Use", -1));
+    ASSERT_TRUE(
+        TIniFile(Native(Path("together.ini")))
+            .WriteIntegers("Options", {{"Last BirthDate", 367}, {"lang", 3}, {"Last Use", -1}}));
+    EXPECT_EQ(Get(Path("together.ini")), Get(Path("in turn.ini")));
+  }
+}
+
+// Nothing to change: the file is not replaced, yet a file that could not be written is still
+// reported.
+TEST_F(IniFile, AWriteThatChangesNothingLeavesTheFileAlone) {
+  const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable ? "writable" : "read-only");
+    Put(Path(), kHandWritten);
+    {
+      QFile file(Path());
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    if (!writable) {
+      ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
+    }
+    EXPECT_EQ(TIniFile(Native(Path())).WriteIntegers("Options", {{"Lang", 2}}), writable);
+    EXPECT_EQ(Get(Path()), kHandWritten);
+    EXPECT_EQ(QFileInfo(Path()).lastModified().toUTC(), longAgo);
+    ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
+  }
+}
+
+TEST_F(IniFile, WorksInAFolderWithANonAsciiName) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Fødselsdag ✓"));
+  TIniFile ini(Native(Path("Fødselsdag ✓/ondulor.ini")));
+  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 3));
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 3);
+}
+
+TEST_F(IniFile, KeepsEveryByteOfALargeBinaryFile) {
+  QByteArray garbage(2 * 1024 * 1024, '\0');
+  QRandomGenerator random(8);
+  for (char& byte : garbage)
+    byte = static_cast<char>(random.bounded(256));
+  Put(Path(), garbage);
+  TIniFile ini(Native(Path()));
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", -9), -9);
+  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 1));
+  const QByteArray after = Get(Path());
+  EXPECT_TRUE(after.startsWith(garbage));
+  EXPECT_TRUE(after.endsWith("[Options]\r\nLang=1\r\n"));
+  EXPECT_LE(after.size() - garbage.size(), 2 + 19);
+}
+
+// Mode bits, symbolic links and FIFOs are POSIX's; Windows has a read-only attribute of its own.
+#ifndef _WIN32
+TEST_F(IniFile, KeepsPermissionsAndWritesThroughALink) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("elsewhere"));
+  const QString target = Path("elsewhere/real.ini");
+  Put(target, kHandWritten);
+  const auto permissions =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(target, permissions));
+  ASSERT_TRUE(QFile::link(target, Path()));
+
+  ASSERT_TRUE(TIniFile(Native(Path())).WriteInteger("Options", "Lang", 0));
+  EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+  EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), target);
+  EXPECT_EQ(Get(target), "; mine\r\n[Options]\r\nLang=0\r\n[Other]\r\nx=1\r\n");
+  // Owner, group and others; not the bits Qt adds for the current user.
+  EXPECT_EQ(QFileInfo(target).permissions() & 0x7077, permissions);
+  EXPECT_EQ(QDir(folder.filePath("elsewhere")).entryList(QDir::Files), QStringList{"real.ini"})
+      << "no temporary file left behind";
+}
+
+// Mode bits decide, so these hold for the administrator as well as for a user.
+TEST_F(IniFile, RefusesAReadOnlyFileOrFolderAndLeavesTheFileAsItWas) {
+  Put(Path(), kHandWritten);
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
+  EXPECT_FALSE(TIniFile(Native(Path())).WriteInteger("Options", "Lang", 0));
+  EXPECT_EQ(Get(Path()), kHandWritten);
+  EXPECT_EQ(TIniFile(Native(Path())).ReadInteger("Options", "Lang", 0), 2) << "still read";
+
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), kFolderReadOnly));
+  EXPECT_FALSE(TIniFile(Native(Path())).WriteInteger("Options", "Lang", 0));
+  EXPECT_FALSE(TIniFile(Native(Path("new.ini"))).WriteInteger("Options", "Lang", 0));
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), kFolderWritable));
+  EXPECT_EQ(Get(Path()), kHandWritten);
+  EXPECT_FALSE(QFileInfo::exists(Path("new.ini")));
+}
+
+// A file that is there but cannot be read must not be taken for an empty one and rebuilt.
+TEST_F(IniFile, AnUnreadableFileReadsAsDefaultsAndIsNeverWritten) {
+  Put(Path(), kHandWritten);
+  ASSERT_TRUE(QFile::setPermissions(Path(), {}));
+  TIniFile ini(Native(Path()));
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 0);
+  EXPECT_FALSE(ini.WriteInteger("Options", "Lang", 1));
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
+  EXPECT_EQ(Get(Path()), kHandWritten);
+
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.ini"));
+  TIniFile notAFile(Native(Path("folder.ini")));
+  EXPECT_EQ(notAFile.ReadInteger("Options", "Lang", 5), 5);
+  EXPECT_FALSE(notAFile.WriteInteger("Options", "Lang", 1));
+  EXPECT_TRUE(QFileInfo(Path("folder.ini")).isDir());
+}
+
+// The same text in UTF-16 of either byte order: read, and written back in its own encoding with
+// its byte order mark; a character outside ASCII and a lone surrogate come back as they were.
+TEST_F(IniFile, ReadsAndWritesUtf16InItsOwnByteOrder) {
+  const std::u16string before =
+      u"; caf\u00e9 \u2603 \xD800\r\n[Options]\r\nLang=2\r\n[Other]\r\nx=\U0001F600\r\n";
+  const std::u16string after =
+      u"; caf\u00e9 \u2603 \xD800\r\n[Options]\r\nLang=3\r\nLast "
+      u"Use=-5\r\n[Other]\r\nx=\U0001F600\r\n";
+  const auto encode = [](const std::u16string& text, bool littleEndian) {
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (char16_t unit : text) {
+      const char high = char(unit >> 8), low = char(unit & 0xFF);
+      bytes += littleEndian ? low : high;
+      bytes += littleEndian ? high : low;
+    }
+    return bytes;
+  };
+  for (const bool littleEndian : {true, false}) {
+    SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
+    Put(Path(), encode(before, littleEndian));
+    TIniFile ini(Native(Path()));
+    EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 2);
+    ASSERT_TRUE(ini.WriteIntegers("Options", {{"Lang", 3}, {"Last Use", -5}}));
+    EXPECT_EQ(Get(Path()), encode(after, littleEndian));
+  }
+}
+
+// A FIFO under the settings file's name would hold the start up for ever if it were opened to
+// read; it counts as a file that cannot be read.
+TEST_F(IniFile, AFifoReadsAsDefaultsAtOnceAndIsNeverWritten) {
+  ASSERT_EQ(::mkfifo(Native(Path()).constData(), 0666), 0);
+  TIniFile ini(Native(Path()));
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 4), 4);
+  EXPECT_FALSE(ini.WriteInteger("Options", "Lang", 1));
+  EXPECT_FALSE(QFileInfo(Path()).isFile()) << "the FIFO is left as it is";
+}
+#else
+// A path as Windows spells it, and a file marked read-only, which is left as it was.
+TEST_F(IniFile, TakesBackslashesAndRefusesAReadOnlyFile) {
+  const QByteArray path = Native(QDir::toNativeSeparators(Path()));
+  ASSERT_TRUE(path.contains('\\'));
+  ASSERT_TRUE(TIniFile(path).WriteInteger("Options", "Lang", 3));
+  ASSERT_TRUE(TIniFile(path).WriteInteger("Options", "Lang", 2));
+  EXPECT_EQ(Get(Path()), "[Options]\r\nLang=2\r\n");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ondulor.ini"})
+      << "no temporary file left behind";
+
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
+  EXPECT_FALSE(TIniFile(path).WriteInteger("Options", "Lang", 0));
+  EXPECT_EQ(Get(Path()), "[Options]\r\nLang=2\r\n");
+  ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "settings/WholeFileWrite.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <functional>
+
+#include "settings/FileCalls.h"
+#include "settings/FilePath.h"
+#include "settings/TIniFile.h"
+
+namespace {
+
+// Windows replaces a file keeping its identity, so it never writes into the file itself, and its
+// rename is written through without syncing the folder.
+#ifdef _WIN32
+constexpr bool kPosixFiles = false;
+#else
+constexpr bool kPosixFiles = true;
+#endif
+
+const QByteArray kOld = "; kept by hand\r\n[Options]\r\nLang=2\r\n";
+const QByteArray kNew = "[Options]\r\nLang=3\r\nLast Use=46000\r\n" + QByteArray(300000, ';');
+
+// The system's calls, but for the one a case makes fail.
+class FailingCalls : public FileCalls {
+ public:
+  enum class Step { ShortWrite, WriteFull, CloseFull, Allocate, Sync, Rename, FolderSync };
+
+  explicit FailingCalls(Step step) : step_(step) {}
+
+  // A short write is followed by a full disk, as when the disk fills up midway.
+  ssize_t Write(int fd, const void* data, size_t size) override {
+    const int call = writes_++;
+    if (step_ == Step::ShortWrite && call == 0) return FileCalls::Write(fd, data, size / 2);
+    if (step_ == Step::ShortWrite || step_ == Step::WriteFull) return Fail(ENOSPC);
+    return FileCalls::Write(fd, data, size);
+  }
+  // The same into the file itself; putting the old bytes back afterwards still works.
+  ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) override {
+    const int call = writes_++;
+    if (step_ == Step::ShortWrite && call == 0)
+      return FileCalls::WriteAt(fd, data, size / 2, offset);
+    if ((step_ == Step::ShortWrite && call == 1) || (step_ == Step::WriteFull && call == 0))
+      return Fail(ENOSPC);
+    return FileCalls::WriteAt(fd, data, size, offset);
+  }
+  int Allocate(int fd, off_t size) override {
+    return step_ == Step::Allocate ? ENOSPC : FileCalls::Allocate(fd, size);
+  }
+  int Sync(int fd) override {
+    if (step_ == Step::Sync && syncs_++ == 0) return Fail(EIO);
+    return FileCalls::Sync(fd);
+  }
+  int Close(int fd) override {
+    if (step_ != Step::CloseFull) return FileCalls::Close(fd);
+    FileCalls::Close(fd);
+    return Fail(ENOSPC);
+  }
+  int Rename(const char* from, const char* to) override {
+    return step_ == Step::Rename ? Fail(EIO) : FileCalls::Rename(from, to);
+  }
+  int SyncFolder(int fd) override {
+    return step_ == Step::FolderSync ? Fail(EIO) : FileCalls::SyncFolder(fd);
+  }
+
+ private:
+  static int Fail(int error) {
+    errno = error;
+    return -1;
+  }
+  Step step_;
+  int writes_ = 0;
+  int syncs_ = 0;
+};
+
+class WholeFile : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+  void TearDown() override { SetFileCalls(nullptr); }
+
+  QByteArray Path(const char* name = "ondulor.ini") const {
+    return EncodePath(folder.filePath(name));
+  }
+  static void Put(const QByteArray& path, const QByteArray& bytes) {
+    QFile file(DecodePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+  static QByteArray Get(const QByteArray& path) {
+    QFile file(DecodePath(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  }
+  QStringList Entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::System); }
+
+  QTemporaryDir folder;
+};
+
+struct Fault {
+  const char* name;
+  FailingCalls::Step step;
+  bool byRename;  // whether replacing the file by a rename meets this step
+  bool inPlace;   // whether a write into the file itself does
+};
+
+class InjectedFault : public WholeFile, public testing::WithParamInterface<Fault> {};
+
+// Whichever step fails, the old file keeps every byte, no temporary is left and the caller
+// hears of it; a file with a second name is written in place, and the same holds there.
+TEST_P(InjectedFault, LeavesTheOldFileAndNoTemporary) {
+  for (const bool secondName : {false, true}) {
+    if (!(secondName ? kPosixFiles && GetParam().inPlace : GetParam().byRename)) continue;
+    SCOPED_TRACE(secondName ? "written in place" : "replaced by rename");
+    QDir(folder.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    Put(Path(), kOld);
+#ifndef _WIN32
+    if (secondName) {
+      ASSERT_EQ(::link(Path().constData(), Path("other name").constData()), 0);
+    }
+#endif
+    FailingCalls calls(GetParam().step);
+    SetFileCalls(&calls);
+    EXPECT_FALSE(WriteWholeFile(Path(), kNew));
+    SetFileCalls(nullptr);
+    EXPECT_EQ(Get(Path()), kOld);
+    QStringList expected{"ondulor.ini"};
+    if (secondName) expected.append("other name");
+    EXPECT_EQ(Entries(), expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, InjectedFault,
+    testing::Values(Fault{"ShortWrite", FailingCalls::Step::ShortWrite, true, true},
+                    Fault{"FullDiskAtWrite", FailingCalls::Step::WriteFull, true, true},
+                    Fault{"FullDiskAtFlush", FailingCalls::Step::CloseFull, true, false},
+                    Fault{"FullDiskAtReserve", FailingCalls::Step::Allocate, false, true},
+                    Fault{"IoErrorAtSync", FailingCalls::Step::Sync, true, true},
+                    Fault{"FailingRename", FailingCalls::Step::Rename, true, false},
+                    Fault{"FailingFolderSync", FailingCalls::Step::FolderSync, kPosixFiles, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Names that are not text, hard links, owners and mode bits are POSIX's.
+#ifndef _WIN32
+TEST_F(WholeFile, WorksInAFolderWhoseNameIsNotText) {
+  const QByteArray latin1Folder = Path("\xE9t\xE9");
+  ASSERT_EQ(::mkdir(latin1Folder.constData(), 0755), 0);
+  TIniFile ini(latin1Folder + "/ondulor.ini");
+  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 3));
+  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 3);
+  EXPECT_EQ(Get(latin1Folder + "/ondulor.ini"), "[Options]\r\nLang=3\r\n");
+}
+
+// A file with a second name keeps it: the bytes go into the file both names share.
+TEST_F(WholeFile, KeepsHardLinksTogether) {
+  Put(Path(), kOld);
+  ASSERT_EQ(::link(Path().constData(), Path("shared.ini").constData()), 0);
+  ASSERT_TRUE(WriteWholeFile(Path(), kNew));
+  EXPECT_EQ(Get(Path("shared.ini")), kNew);
+  ASSERT_TRUE(WriteWholeFile(Path(), "short"));
+  EXPECT_EQ(Get(Path("shared.ini")), "short") << "the rest of the longer contents cut off";
+}
+
+// Another user's file saved by the administrator stays that user's, with its mode.
+TEST_F(WholeFile, KeepsOwnerGroupAndModeWhenTheAdministratorSaves) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator";
+  Put(Path(), kOld);
+  ASSERT_EQ(::chown(Path().constData(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(Path().constData(), 02664), 0);
+  ASSERT_TRUE(WriteWholeFile(Path(), kNew));
+  struct stat info {};
+  ASSERT_EQ(::stat(Path().constData(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+  EXPECT_EQ(info.st_mode & 07777, 02664u);
+  EXPECT_EQ(Get(Path()), kNew);
+}
+#endif
+
+// Only a temporary of our own naming that no writer holds is taken; a copy of the user's with
+// a name like it is not.
+TEST_F(WholeFile, RemovesTemporariesLeftByACrash) {
+  for (const char* name : {"ondulor.ini.aB3dE9.tmp", "ondulor.ini.backup", "ondulor.ini.aB3dE9",
+                           "ondulor.ini.toolong1.tmp", "other.ini.aB3dE9.tmp"})
+    Put(Path(name), "x");
+  ASSERT_TRUE(WriteWholeFile(Path(), kOld));
+  EXPECT_EQ(Entries(), (QStringList{"ondulor.ini", "ondulor.ini.aB3dE9", "ondulor.ini.backup",
+                                    "ondulor.ini.toolong1.tmp", "other.ini.aB3dE9.tmp"}));
+}
+
+}  // namespace
