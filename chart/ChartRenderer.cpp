@@ -1,6 +1,7 @@
 #include "chart/ChartRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -13,25 +14,24 @@ void Refresh(ChartTarget& target) {
   if (target.Refresh) target.Refresh();
 }
 
+// Within each day step the curves are drawn in this order, their average last, on top of all.
+constexpr std::array<TCycle, 4> kDrawingOrder{TCycle::cyPhysical, TCycle::cyIntellectual,
+                                              TCycle::cyIntuitional, TCycle::cyEmotional};
+
 // The days from eight before the viewed one to eight after it, each curve's value on each: the
 // chart's seventeen samples, found one cycle at a time.
 constexpr int kSampleDays = 17;
 struct DaySamples {
-  int32_t Physical[kSampleDays], Intellectual[kSampleDays], Intuitional[kSampleDays],
-      Emotional[kSampleDays], Average[kSampleDays];
+  int32_t Cycle[kCycles.size()][kSampleDays];  // in TCycle's order
+  int32_t Average[kSampleDays];
 };
 
 void SampleDays(int64_t firstDay, int32_t scale, DaySamples& s) {
-  DayCycleValues(TCycle::cyPhysical, firstDay, kSampleDays, scale, s.Physical);
-  DayCycleValues(TCycle::cyIntellectual, firstDay, kSampleDays, scale, s.Intellectual);
-  DayCycleValues(TCycle::cyIntuitional, firstDay, kSampleDays, scale, s.Intuitional);
-  DayCycleValues(TCycle::cyEmotional, firstDay, kSampleDays, scale, s.Emotional);
+  for (TCycle cycle : kCycles)
+    DayCycleValues(cycle, firstDay, kSampleDays, scale, s.Cycle[static_cast<int>(cycle)]);
+  const auto& [physical, emotional, intellectual, intuitional] = s.Cycle;
   for (int d = 0; d < kSampleDays; ++d)
-    s.Average[d] = CycleAverage(s.Physical[d], s.Intellectual[d], s.Emotional[d], s.Intuitional[d]);
-}
-
-constexpr TColor ColorOf(TCycle cycle) {
-  return CycleTable(cycle).Color;
+    s.Average[d] = CycleAverage(physical[d], emotional[d], intellectual[d], intuitional[d]);
 }
 
 // Chart rows are y = MidY - value; 64-bit so that no geometry overflows on the way.
@@ -127,8 +127,6 @@ void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
     canvas.LineTo(ClampToInt(x1), ClampToInt(zeroRow - v1));
   };
 
-  // Within each day step: physical, intellectual, intuitional, emotional, then their average on
-  // top of all.
   DaySamples samples;
   SampleDays(int64_t{offset} - 8, amplitude, samples);
   for (int d = 1; d < kSampleDays; ++d) {
@@ -137,10 +135,8 @@ void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
     auto step = [&](TColor color, const int32_t* values) {
       segment(color, x0, values[d - 1], x1, values[d]);
     };
-    step(ColorOf(TCycle::cyPhysical), samples.Physical);
-    step(ColorOf(TCycle::cyIntellectual), samples.Intellectual);
-    step(ColorOf(TCycle::cyIntuitional), samples.Intuitional);
-    step(ColorOf(TCycle::cyEmotional), samples.Emotional);
+    for (TCycle cycle : kDrawingOrder)
+      step(CycleTable(cycle).Color, samples.Cycle[static_cast<int>(cycle)]);
     step(kAverageInfo.Color, samples.Average);
   }
 }

@@ -10,7 +10,7 @@ const QColor kButtonHighlight(255, 255, 255);
 const QColor kButtonShadow(128, 128, 128);
 const QColor kButtonDarkShadow(0, 0, 0);
 
-// The glyphs of a 16 x 14 button, as the window system of old drew them.
+// The glyphs of a 16 x 14 button, pixel by pixel, so that they stay sharp at that size.
 // clang-format off
 constexpr const char* kMinimizeGlyph[] = {
     "######",

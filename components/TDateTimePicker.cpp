@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kFrame = 2;
-constexpr int kButtonWidth = 10;  // the slim drop-down button of the desktop of old
+constexpr int kButtonWidth = 10;  // a slim drop-down button, so that the date keeps its room
 constexpr int kTextPadding = 1;
 
 // The whole day a value shows as, pulled into the field's range so a far date shows the nearest

@@ -2,7 +2,7 @@
 
 #include <QScrollBar>
 
-// A scroll bar as the desktop of old drew it, legible even 9 pixels high: raised arrow buttons
+// A scroll bar drawn pixel by pixel, legible even 9 pixels high: raised arrow buttons
 // and a square thumb on a dotted track. It takes the focus by Tab and by click; the arrow keys
 // move it the way they point.
 class TScrollBar : public QScrollBar {

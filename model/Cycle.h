@@ -9,10 +9,8 @@
 enum class TCycle { cyPhysical, cyEmotional, cyIntellectual, cyIntuitional };
 
 struct CycleInfo {
-  const char* LegendCaption;
   int PeriodDays;  // 0 for the average, which has no period
   TColor Color;
-  int DrawingOrder;  // place within one day step of the chart, 1 drawn first
 };
 
 // In legend order: Physical, Emotional, Intellectual, Intuitional.
@@ -22,13 +20,13 @@ inline constexpr std::array<TCycle, 4> kCycles{TCycle::cyPhysical, TCycle::cyEmo
 inline constexpr CycleInfo CycleTable(TCycle cycle) {
   switch (cycle) {
     case TCycle::cyPhysical:
-      return {"Physical", 23, clRed, 1};
+      return {23, clRed};
     case TCycle::cyEmotional:
-      return {"Emotional", 28, clBlue, 4};
+      return {28, clBlue};
     case TCycle::cyIntellectual:
-      return {"Intellectual", 33, clGreen, 2};
+      return {33, clGreen};
     case TCycle::cyIntuitional:
-      return {"Intuitional", 38, clFuchsia, 3};
+      return {38, clFuchsia};
   }
   return {};
 }
@@ -41,4 +39,4 @@ inline constexpr int kLongestPeriodDays = [] {
   return longest;
 }();
 
-inline constexpr CycleInfo kAverageInfo{"Average", 0, clYellow, 5};
+inline constexpr CycleInfo kAverageInfo{0, clYellow};

@@ -41,11 +41,6 @@ class DaySineTable {
     }
   }
 
-  double At(TCycle cycle, int64_t day) const {
-    const int64_t period = CycleTable(cycle).PeriodDays;
-    return At(cycle, day, (day % period + period) % period);
-  }
-
   // `phase` is the day's remainder by the period, from 0 up. Sine is odd, so a day before birth
   // reads the table at the opposite phase.
   double At(TCycle cycle, int64_t day, int64_t phase) const {
@@ -110,7 +105,7 @@ bool WithinFastReach(int64_t day) {
 // Marks a day whose value only the extended sine can tell.
 constexpr int64_t kExactValueNeeded = INT64_MIN;
 
-// DayCycleValue from the table's sine of the day, or kExactValueNeeded. CycleValue's own value
+// A day's value from the table's sine of the day, or kExactValueNeeded. CycleValue's own value
 // lies within the slack of the table's; when everything within the slack truncates alike, that
 // is the answer without the extended sine. Truncation toward zero gives 0 to all of (-1, 1), so
 // the days at the zeros of a cycle, whose values are tiny but seldom exactly 0, need no exact
@@ -123,12 +118,6 @@ int64_t FastDayValue(double sine, int32_t scale) {
   const double fraction = std::fabs(value - whole);
   if ((whole == 0 || fraction > slack) && fraction < 1 - slack) return static_cast<int64_t>(whole);
   return kExactValueNeeded;
-}
-
-int32_t DayValueFromSine(double sine, TCycle cycle, int64_t day, int32_t scale) {
-  const int64_t value = FastDayValue(sine, scale);
-  return value != kExactValueNeeded ? static_cast<int32_t>(value)
-                                    : ExactDayValue(cycle, day, scale);
 }
 
 // FastDayValue of one period of whole days per cycle at one scale. A chart is drawn at the same
@@ -167,15 +156,6 @@ class DayValueTable {
 
 }  // namespace
 
-double DaySine(TCycle cycle, int64_t day) {
-  return DaySines().At(cycle, day);
-}
-
-int32_t DayCycleValue(TCycle cycle, int64_t day, int32_t scale) {
-  if (!WithinFastReach(day)) return ExactDayValue(cycle, day, scale);
-  return DayValueFromSine(DaySine(cycle, day), cycle, day, scale);
-}
-
 void DayCycleValues(TCycle cycle, int64_t firstDay, int32_t count, int32_t scale, int32_t* values) {
   const DayValueTable& table = DayValueTable::At(scale);
   const int64_t period = CycleTable(cycle).PeriodDays;
@@ -189,7 +169,7 @@ void DayCycleValues(TCycle cycle, int64_t firstDay, int32_t count, int32_t scale
   }
 }
 
-int32_t CycleAverage(int32_t physical, int32_t intellectual, int32_t emotional,
+int32_t CycleAverage(int32_t physical, int32_t emotional, int32_t intellectual,
                      int32_t intuitional) {
   // The sum times 0.25 is exact in the extended format, so its truncation is the quotient.
   const int64_t sum = int64_t{physical} + intellectual + emotional + intuitional;

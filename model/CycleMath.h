@@ -27,35 +27,39 @@ long double CycleSine(TCycle cycle, long double offset);
 // The value of a cycle at a day offset, from minus the scale to the scale, truncated toward zero.
 int32_t CycleValue(TCycle cycle, long double offset, int32_t scale);
 
-// CycleValue at a whole day offset, the same for every day and scale, mostly without the
-// extended sine: from a table of double-precision sines, asking CycleValue only where a whole
-// number lies within kDaySineMargin times the scale of the table's value.
-int32_t DayCycleValue(TCycle cycle, int64_t day, int32_t scale);
-
-// DayCycleValue of `count` consecutive days from firstDay, into `values`: the day's place in the
-// period is found once for all of them.
+// CycleValue at `count` consecutive whole day offsets from firstDay, into `values`, the same for
+// every day and scale, mostly without the extended sine: from a table of one period of
+// FastCycleSine's values, asking CycleValue only where a whole number lies within
+// kDaySineMargin times the scale of the table's value. The day's place in the period is found
+// once for the run.
 void DayCycleValues(TCycle cycle, int64_t firstDay, int32_t count, int32_t scale, int32_t* values);
 
 // The sine of a cycle in double precision, from the offset reduced exactly to one period: close
 // to CycleSine (how close depends on the offset) and several times faster.
 double FastCycleSine(TCycle cycle, long double offset);
 
-// Whole days below this in magnitude are read from the table; beyond it DayCycleValue asks
+// How far CycleSine can lie from FastCycleSine for offsets below `reach` in magnitude. CycleSine's
+// angle ((offset * 1/period) * 2) * pi carries four roundings of at most 2^-64 relative each (the
+// reciprocal, two products, pi), so it is off by at most angle * 2^-62 radians, the angle reaching
+// 2 pi reach / 23 for the shortest period; fsin reduces with a 66-bit pi, adding at most
+// angle / pi * 2^-66; FastCycleSine's exact reduction and double sine add under 2^-49. A sine
+// moves no farther than its angle.
+// Pi is rounded outward (3.1416 above, 3.1415 below) so that the bound stays one.
+constexpr double FastSineErrorBound(double reach) {
+  const double angle = 2 * 3.1416 * reach / 23;
+  return angle * 0x1p-62 + angle / 3.1415 * 0x1p-66 + 0x1p-49;
+}
+
+// Whole days below this in magnitude are read from the table; beyond it DayCycleValues asks
 // CycleValue. Well beyond the chart's offsets, which are 32-bit.
 inline constexpr int64_t kFastDayReach = int64_t{1} << 32;
 
-// FastCycleSine at a whole day, from the table of one period of whole days.
-double DaySine(TCycle cycle, int64_t day);
-
-// How far CycleSine can lie from DaySine within kFastDayReach. CycleSine's angle
-// ((day * 1/period) * 2) * pi carries four roundings of at most 2^-64 relative each (the
-// reciprocal, two products, pi), so it is off by at most 2^-62 * 2^30.2 = 2^-31.8 radians for
-// angles up to 2 pi 2^32 / 23; fsin reduces with a 66-bit pi, adding at most angle / pi * 2^-66
-// (2^-37.5); the table's reduction and double sine add under 2^-49. Together under 3e-10. The
-// margin allows over thirty times the bound, and the double product with the scale (2^-53
-// relative) besides.
+// How far a table value may lie from a whole number before DayCycleValues asks CycleValue: over
+// thirty times the bound (under 3e-10), which leaves room for the double product with the scale
+// (2^-53 relative) besides.
 inline constexpr double kDaySineMargin = 1e-8;
+static_assert(kDaySineMargin >= 30 * FastSineErrorBound(kFastDayReach));
 
 // The average of the four truncated cycle values of one day, truncated toward zero.
-int32_t CycleAverage(int32_t physical, int32_t intellectual, int32_t emotional,
+int32_t CycleAverage(int32_t physical, int32_t emotional, int32_t intellectual,
                      int32_t intuitional);

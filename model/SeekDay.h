@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/Cycle.h"
+#include "model/CycleMath.h"
 #include "model/TDateTime.h"
 
 // The next moment, from the look-for instant on in half-day steps (at most 100000 of them), at
@@ -34,12 +35,9 @@ inline constexpr long double kFastReach = 0x1p22L;
 // offset within kFastReach.
 double FastPercent(TCycle cycle, long double offset);
 
-// How far CycleValue's own percent value can lie from FastPercent within kFastReach. Its angle
-// ((offset * 1/period) * 2) * pi carries four roundings of at most 2^-64 relative each (the
-// reciprocal, two products, pi), so it is off by at most 2^-62 * 2^20.2 = 2^-41.8 radians for
-// angles up to 2 pi 2^22 / 23; fsin reduces with a 66-bit pi, adding at most angle / pi * 2^-66
-// (2^-47.5); FastPercent's reduction and double sine add under 2^-49. Together under 3e-11
-// percent; measured, 1.0e-11. The margin allows thirty times the bound.
+// How far CycleValue's own percent value may lie from FastPercent within kFastReach: thirty
+// times the bound on the sines (under 3e-11 percent; measured, 1.0e-11).
 inline constexpr double kFastMargin = 1e-9;
+static_assert(kFastMargin >= 30 * PercentScale * FastSineErrorBound(kFastReach));
 
 }  // namespace seek_detail

@@ -4,8 +4,9 @@
 
 namespace {
 
-// Day number of 1 March of year 0 in the count that starts at 30 December 1899.
-constexpr int64_t kDaysFromCivilEpochToDelphiEpoch = 693899;  // 0000-03-01 .. 1899-12-30
+// Day 0 is 30 December 1899; 1 March of year 0, where the civil-date arithmetic counts from, lies
+// this many days before it.
+constexpr int64_t kDaysFromCivilEpochToDayZero = 693899;  // 0000-03-01 .. 1899-12-30
 constexpr int kMinYear = 1;
 constexpr int kMaxYear = 9999;
 
@@ -36,7 +37,7 @@ TDateTime ComposeDateTime(TDateTime wholeDay, double timeOfDay) {
 // end of each year (after H. Hinnant's civil calendar algorithms).
 std::optional<CalendarDate> DecodeDate(TDateTime value) {
   if (!std::isfinite(value) || std::fabs(value) > 4.0e6) return std::nullopt;
-  const int64_t days = static_cast<int64_t>(value) + kDaysFromCivilEpochToDelphiEpoch;
+  const int64_t days = static_cast<int64_t>(value) + kDaysFromCivilEpochToDayZero;
   const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
   const int64_t dayOfEra = days - era * 146097;
   const int64_t yearOfEra =
@@ -60,7 +61,7 @@ std::optional<TDateTime> EncodeDate(int year, int month, int day) {
   const int64_t yearOfEra = y - era * 400;
   const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
   const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return static_cast<TDateTime>(era * 146097 + dayOfEra - kDaysFromCivilEpochToDelphiEpoch);
+  return static_cast<TDateTime>(era * 146097 + dayOfEra - kDaysFromCivilEpochToDayZero);
 }
 
 double EncodeTime(int hour, int minute, int second, int millisecond) {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The About box (UfAbout.ui): GIFImage1 the animated logo, Memo1 the credits, Button1 the Ok
+// button.
+
 #include <QDialog>
 #include <memory>
 

@@ -72,8 +72,8 @@ void TfrmSeek::SetUpControls() {
     const int needed = label->fontMetrics().horizontalAdvance(PercentText(widest));
     label->resize(std::max(label->width(), needed), label->height());
   }
-  // A window of the old desktop could not be dragged smaller than its title bar with its
-  // buttons; ours would shrink to a speck that nothing brings back.
+  // Never smaller than its title bar with its buttons: a window dragged down to a speck could
+  // not be brought back.
   setMinimumSize(kMinimumSize);
 }
 

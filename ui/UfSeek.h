@@ -1,5 +1,15 @@
 #pragma once
 
+// The seek dialog (UfSeek.ui). Names whose meaning is not plain:
+//   RPrecision     the precision knob: how near each level a found day must lie
+//   Seek           the group of the four target levels
+//   sbPhy, sbEmo, sbInt, sbtui  the Physical, Emotional, Intellectual and Intuitional levels
+//   lblPhy, lblEmo, lblInt, lbltui  the levels in percent beside them; lblPrecision the knob's
+//   Label1         the caption "Precision" before the knob
+//   lblPh, Label2, Label3, Label4  the cycles' names before the scroll bars
+//   HemisphereButton1  the "Seek" button: runs the search; hbtFinish hides the dialog
+//   MarsCaption1   the gradient title bar the dialog paints itself
+
 #include <QSize>
 #include <memory>
 

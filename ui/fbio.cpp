@@ -23,10 +23,13 @@ namespace {
 
 constexpr int kStatusPanelWidths[] = {52, 50};
 constexpr int kArrowZone = 20;  // pixels from an edge where the pointer turns into an arrow
-constexpr int kWeekZone = 35;   // clicks this near an edge step a week (6 + 1 days)
+constexpr int kWeekZone = 35;   // clicks this near an edge step a week
 constexpr int kDayZone = 70;    // and this near, a day
-constexpr int kWeekStep = 6;
 constexpr int kDayStep = 1;
+// The week zone lies inside the day zone, so a click there takes both steps: this many days
+// and the day's one make the week the user sees.
+constexpr int kWeekZoneExtraDays = 6;
+static_assert(kWeekZoneExtraDays + kDayStep == 7);
 constexpr int kLevelLimit = 100;  // percent
 
 }  // namespace
@@ -290,8 +293,8 @@ void TfrmMain::mapClick() {
   const int W = ui_->map->width();
   const int x = state_.PointerX;
   TDateTime viewDate = state_.ViewDate;
-  if (x > W - kWeekZone) viewDate += kWeekStep;
-  if (x < kWeekZone) viewDate -= kWeekStep;
+  if (x > W - kWeekZone) viewDate += kWeekZoneExtraDays;
+  if (x < kWeekZone) viewDate -= kWeekZoneExtraDays;
   if (x < kDayZone) viewDate -= kDayStep;
   if (x > W - kDayZone) viewDate += kDayStep;
   ShowViewDate(viewDate);
@@ -300,7 +303,7 @@ void TfrmMain::mapClick() {
 // A step from the keyboard, in the order a click in the outer zone of that edge makes it.
 void TfrmMain::StepViewDate(int direction, bool week) {
   TDateTime viewDate = state_.ViewDate;
-  if (week) viewDate += direction * kWeekStep;
+  if (week) viewDate += direction * kWeekZoneExtraDays;
   viewDate += direction * kDayStep;
   ShowViewDate(viewDate);
 }

@@ -1,5 +1,22 @@
 #pragma once
 
+// The main window (fbio.ui). Names whose meaning is not plain:
+//   map            the chart control; mapMouseMove / mapClick read and step it
+//   DrawAll2       a date field changed: the chart moves to the look-for date and redraws
+//   btRefresh      the round button on the date bar that redraws the chart
+//   DateLookForDblClick  a double click on the look-for field: back to today
+//   FormMouseMove  the pointer is over the window but off the chart: the readout clears
+//   Label1, Label11  the captions "Birth Date" and "Look for" on the date bar pDate
+//   PLegende       the legend panel; lblPhysique ... lblaverage name the curves
+//   N1             the "?" menu; News is its "What's new ?", mnyWebSite its web-site item
+//   Label10Click   the web-site item: the home page in the browser
+//   mnu_1, pmnu_1  the menu bar, and the notification icon's menu (mniRestore, mniQuit)
+//   mnuOptions2, mnyLangue  Options and its language submenu
+//   mnyLittle, mnyNormal, mnyBig  the three window sizes
+//   mnyFinish      the language Finnish
+//   VIR            the version reader: the version in the title bar
+//   MarsCaption1   the gradient title bar the window paints itself
+
 #include <QImage>
 #include <QPointer>
 #include <cstdint>

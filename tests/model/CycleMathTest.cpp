@@ -25,7 +25,7 @@ TEST_P(CycleValues, MatchTheCycleTableAndTheirAverage) {
   EXPECT_EQ(e, d.emotional);
   EXPECT_EQ(i, d.intellectual);
   EXPECT_EQ(u, d.intuitional);
-  EXPECT_EQ(CycleAverage(p, i, e, u), d.average);
+  EXPECT_EQ(CycleAverage(p, e, i, u), d.average);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +56,7 @@ TEST(CycleValue, AgreesWithTheFullyReducedSineOverACenturyOfHalfDays) {
     for (long double offset = -40000; offset <= 40000; offset += 0.5L) {
       const long double angle = ((offset * reciprocal) * 2.0L) * kPi;
       ASSERT_EQ(CycleValue(cycle, offset, 100), static_cast<int32_t>(sinl(angle) * 100))
-          << CycleTable(cycle).LegendCaption << " at " << static_cast<double>(offset);
+          << "period " << CycleTable(cycle).PeriodDays << " at " << static_cast<double>(offset);
     }
   }
 }

@@ -1,4 +1,4 @@
-// The table-driven value of a whole day against CycleValue: the same to the last unit, for
+// The table-driven values of whole days against CycleValue: the same to the last unit, for
 // every day the chart can ask about and every scale.
 #include <gtest/gtest.h>
 
@@ -37,13 +37,21 @@ std::vector<int64_t> Days() {
 
 class DayValues : public testing::TestWithParam<int32_t> {};
 
+// The value of one day, as DayCycleValues gives it alone.
+int32_t DayValue(TCycle cycle, int64_t day, int32_t scale) {
+  int32_t value;
+  DayCycleValues(cycle, day, 1, scale, &value);
+  return value;
+}
+
 TEST_P(DayValues, EqualCycleValueOnEveryDay) {
   const int32_t scale = GetParam();
   for (int64_t day : Days()) {
     for (TCycle cycle : kCycles) {
-      ASSERT_EQ(DayCycleValue(cycle, day, scale),
+      ASSERT_EQ(DayValue(cycle, day, scale),
                 CycleValue(cycle, static_cast<long double>(day), scale))
-          << CycleTable(cycle).LegendCaption << " on day " << day << " at scale " << scale;
+          << "period " << CycleTable(cycle).PeriodDays << " on day " << day << " at scale "
+          << scale;
     }
   }
 }
@@ -57,8 +65,9 @@ TEST_P(DayValues, RunOfDaysEqualsEachDay) {
       int32_t values[kRun];
       DayCycleValues(cycle, first, kRun, scale, values);
       for (int32_t i = 0; i < kRun; ++i) {
-        ASSERT_EQ(values[i], DayCycleValue(cycle, first + i, scale))
-            << CycleTable(cycle).LegendCaption << " on day " << first + i << " at scale " << scale;
+        ASSERT_EQ(values[i], DayValue(cycle, first + i, scale))
+            << "period " << CycleTable(cycle).PeriodDays << " on day " << first + i << " at scale "
+            << scale;
       }
     }
   }
@@ -71,15 +80,18 @@ INSTANTIATE_TEST_SUITE_P(Scales, DayValues,
                                          std::numeric_limits<int32_t>::max(),
                                          std::numeric_limits<int32_t>::min()));
 
-// The table decides on its own only farther than kDaySineMargin from a whole number: it must stay
-// well within that of CycleSine, up to the largest days it is used for.
-TEST(DaySine, StaysWellWithinItsMargin) {
+// The table holds FastCycleSine's values and decides on its own only farther than
+// kDaySineMargin from a whole number: they must stay well within that of CycleSine, up to the
+// largest days it is used for.
+TEST(FastCycleSine, StaysWellWithinTheDayTablesMargin) {
   double widest = 0;
   for (int64_t day : Days()) {
     if (std::abs(day) >= kFastDayReach) continue;
     for (TCycle cycle : kCycles) {
-      const long double exact = CycleSine(cycle, static_cast<long double>(day));
-      widest = std::max(widest, static_cast<double>(std::fabs(DaySine(cycle, day) - exact)));
+      const auto offset = static_cast<long double>(day);
+      const long double exact = CycleSine(cycle, offset);
+      widest =
+          std::max(widest, static_cast<double>(std::fabs(FastCycleSine(cycle, offset) - exact)));
     }
   }
   EXPECT_LT(widest, kDaySineMargin / 10);
