@@ -5,6 +5,8 @@ BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
+# WERROR=ON makes every warning an error, as CI builds.
+WERROR ?= OFF
 SUPPRESSIONS := $(CURDIR)/tests/sanitizer-suppressions.txt
 SHELL := /bin/bash
 .SHELLFLAGS := -eo pipefail -c
@@ -19,7 +21,8 @@ ninja = cmake --build $(1) --target build.ninja -- --quiet && \
   if ! cmake --build $(1) $(2) -- -n -f $(abspath $(1))/build.ninja | \
     grep -q '^ninja: no work to do\.$$'; then cmake --build $(1) -j $(JOBS) $(2); fi
 
-.PHONY: all bootstrap configure build program run test bench sanitize fuzz screenshot package clean
+.PHONY: all bootstrap configure build program run test bench sanitize fuzz screenshot package clean \
+  format check-format
 
 all: build
 
@@ -27,7 +30,7 @@ bootstrap:
 	@scripts/bootstrap.sh
 
 configure: bootstrap
-	@scripts/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@scripts/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDULOR_WERROR=$(WERROR)
 
 build: configure
 	@$(call ninja,$(BUILD_DIR))
@@ -45,7 +48,8 @@ bench: build
 	@scripts/bench.sh $(BUILD_DIR)
 
 sanitize: bootstrap
-	@scripts/configure.sh $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DONDULOR_SANITIZE=ON -DONDULOR_BENCH=OFF
+	@scripts/configure.sh $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DONDULOR_SANITIZE=ON -DONDULOR_BENCH=OFF \
+	  -DONDULOR_WERROR=$(WERROR)
 	@$(call ninja,$(SANITIZE_DIR))
 	cd $(SANITIZE_DIR) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -56,7 +60,8 @@ sanitize: bootstrap
 # The settings file's rules under libFuzzer for FUZZ_SECONDS; new finds go to the corpus.
 fuzz:
 	@scripts/bootstrap.sh clang libclang-rt-14-dev
-	@CXX=clang++ scripts/configure.sh $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDULOR_FUZZ=ON -DONDULOR_BENCH=OFF
+	@CXX=clang++ scripts/configure.sh $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDULOR_FUZZ=ON \
+	  -DONDULOR_BENCH=OFF -DONDULOR_WERROR=$(WERROR)
 	@$(call ninja,$(FUZZ_DIR),--target ini_fuzz)
 	@mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/fuzz/ini_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
@@ -66,6 +71,7 @@ fuzz:
 # libraries it needs, and the check reads the package back (.ci/run runs it).
 package: program
 	@scripts/bootstrap.sh dpkg-dev appstream
+	@$(call ninja,$(BUILD_DIR),--target ondulor_icons)
 	@rm -f $(BUILD_DIR)/ondulor_*.deb
 	@cd $(BUILD_DIR) && log=$$(cpack -G DEB 2>&1) || { echo "$$log" >&2; exit 1; }
 	@echo "Package: $$(ls $(BUILD_DIR)/ondulor_*.deb)"
@@ -75,8 +81,16 @@ screenshot: program
 	@scripts/bootstrap.sh xvfb xauth imagemagick openbox
 	@scripts/screenshot.sh $(BUILD_DIR)/ondulor docs/screenshot.png
 
+# Lays out every C++ file as .clang-format says; check-format only says which differ (CI runs it).
+format:
+	@scripts/bootstrap.sh clang-format
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+check-format:
+	@scripts/bootstrap.sh clang-format
+	@scripts/check-format.sh
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
 
 # Windows programs cross-built with MinGW-w64 and run under Wine. The core (model/ and chart/)
 # needs no Qt; the whole program needs Qt built for Windows once per machine into QT_WINDOWS
@@ -92,7 +106,7 @@ VERSION = $(shell sed -n 's/^set(ONDULOR_VERSION \(.*\))$$/\1/p' cmake/OndulorVe
 
 windows-core-test:
 	@scripts/bootstrap.sh $(WINDOWS_PACKAGES)
-	@cmake -S windows -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S windows -B $(WINDOWS_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDULOR_WERROR=$(WERROR) \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
 	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
 	cd $(WINDOWS_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -102,6 +116,7 @@ windows:
 	@scripts/bootstrap.sh $(WINDOWS_PACKAGES) $(WINDOWS_SCREEN_PACKAGES)
 	@scripts/windows-qt.sh
 	@scripts/configure.sh $(WINDOWS_FULL_DIR) -DCMAKE_BUILD_TYPE=Release -DONDULOR_BENCH=OFF \
+	  -DONDULOR_WERROR=$(WERROR) \
 	  -DCMAKE_TOOLCHAIN_FILE=$(QT_WINDOWS)/lib/cmake/Qt6/qt.toolchain.cmake \
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(shell gcc -dumpmachine)/cmake
@@ -135,6 +150,7 @@ PREFIX ?= $(HOME)/.local
 INSTALL_PREFIX = $(shell realpath -m "$(PREFIX)")
 .PHONY: install uninstall
 install: build
+	@$(call ninja,$(BUILD_DIR),--target ondulor_icons)
 	@cmake --install $(BUILD_DIR) --prefix "$(INSTALL_PREFIX)" >/dev/null
 	@echo "Ondulor installed in $(INSTALL_PREFIX)"
 uninstall: build

@@ -6,6 +6,7 @@
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH ONDULOR_TESTS_DIR)
 cmake_path(APPEND ONDULOR_TESTS_DIR tests)
 include(${CMAKE_CURRENT_LIST_DIR}/PlatformSources.cmake)
+include(GoogleTest)
 
 function(ondulor_test name folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "QT_MAIN" "" "")
@@ -19,10 +20,13 @@ function(ondulor_test name folder)
   ondulor_add_test(${name} ${name} "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
 
-# ondulor_add_test(<test> <program> <environment> [<argument>...]): runs the program with the
-# variables of the list <environment> ("NAME=value;..."). Wine gives its programs no variable
-# whose name starts with QT_, so under Wine its command interpreter sets them first. The offscreen
-# platform on Windows reads its fonts from a folder (see tests/CMakeLists.txt).
+# ondulor_add_test(<test> <program> <environment> [<gtest filter>]): runs the program's GoogleTest
+# cases with the variables of the list <environment> ("NAME=value;..."), those the filter keeps
+# when one is given. On Linux each case is a test of its own, "<test>.<Suite>.<Case>", so that a
+# failure names its case and `ctest -R` runs one. Under Wine a program is one test: its cases are
+# not listed when the build is made. Wine gives its programs no variable whose name starts with
+# QT_, so under Wine its command interpreter sets them first. The offscreen platform on Windows
+# reads its fonts from a folder (see tests/CMakeLists.txt).
 function(ondulor_add_test test program environment)
   if(WIN32)
     list(APPEND environment "QT_QPA_FONTDIR=fonts")
@@ -30,15 +34,25 @@ function(ondulor_add_test test program environment)
     foreach(variable IN LISTS environment)
       string(APPEND line "set ${variable}&& ")
     endforeach()
-    list(JOIN ARGN " " arguments)
+    set(filter "")
+    if(ARGN)
+      set(filter " --gtest_filter=${ARGN}")
+    endif()
     add_test(NAME ${test}
              COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} cmd /c
-                     "${line}$<TARGET_FILE_NAME:${program}> ${arguments}"
+                     "${line}$<TARGET_FILE_NAME:${program}>${filter}"
              WORKING_DIRECTORY $<TARGET_FILE_DIR:${program}>)
     ondulor_wine_environment(${test})
   else()
-    add_test(NAME ${test} COMMAND ${program} ${ARGN})
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
+    set(filter "")
+    if(ARGN)
+      set(filter TEST_FILTER ${ARGN})
+    endif()
+    # Listed when CTest runs, not when the program is built, so that a build stays a build.
+    # The cases are named for what they check, so their parameters stay out of the names.
+    gtest_discover_tests(${program} TEST_PREFIX "${test}." ${filter} DISCOVERY_MODE PRE_TEST
+                         NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "${environment}")
   endif()
 endfunction()
 

@@ -36,8 +36,13 @@ if(DESKTOP_FILE_VALIDATE)
            COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_dir}/check/${desktop_entry})
 endif()
 
-# The menu icon: one drawing, rendered at the sizes desktops look for, with the program.
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+# The menu icon: one drawing, rendered at the sizes desktops look for. Only an install needs
+# them, so only `make install` and `make package` build them (the target ondulor_icons), and
+# only they need rsvg-convert (librsvg2-bin).
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+  set(RSVG_CONVERT rsvg-convert)
+endif()
 set(icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/ondulor.svg)
 set(icon_pngs)
 foreach(size 16 32 48 64 128 256)
@@ -49,7 +54,6 @@ foreach(size 16 32 48 64 128 256)
   install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 add_custom_target(ondulor_icons DEPENDS ${icon_pngs})
-add_dependencies(ondulor ondulor_icons)
 install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps
         RENAME ${ONDULOR_APP_ID}.svg)
 

@@ -8,9 +8,11 @@
 // The main of every test program that needs widgets: the application set up as the program
 // sets itself up at start.
 int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // CTest lists the cases first, without the tests' variables and with no display to ask.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   QApplication app(argc, argv);
   InstallFontSubstitutions();
   InstallAccessibleFactory();
-  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
