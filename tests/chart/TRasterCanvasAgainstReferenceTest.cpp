@@ -316,7 +316,7 @@ class SequenceMaker {
       side1 = Between(-1, across);
     } else {
       // At step i = (length - 1) / (2 * rise), rise * i / length = 1/2 - 1 / (2 * length).
-      const int rise = Between(1, std::max(across - 1, 1));
+      const int rise = Between(1, std::clamp(across - 1, 1, 200));
       const int i = Between(500, 100000 / rise);
       const int length = 2 * i * rise + 1;
       from = Between(0, along - 1) - sa * i;
