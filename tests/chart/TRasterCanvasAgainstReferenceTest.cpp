@@ -273,7 +273,7 @@ class SequenceMaker {
               Coordinate(height_)};
     if (roll < 38) return Moved(Op::kMoveTo, Coordinate(width_), Coordinate(height_));
     if (roll < 70) {
-      // A diagonal now and then, which either axis could count as the longer.
+      // One line in ten a diagonal, which either axis could count as the longer.
       if (Below(10) == 0 && penX_ > INT_MIN + 50 && penX_ < INT_MAX - 50 && penY_ > INT_MIN + 50 &&
           penY_ < INT_MAX - 50) {
         const int run = Between(-40, 40);
