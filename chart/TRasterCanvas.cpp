@@ -9,10 +9,11 @@ namespace {
 
 constexpr uint32_t kWhitePixel = TRasterCanvas::ToPixel(clWhite);
 
-// Pens wider than this cover the whole buffer from any point on it, so nothing wider is needed.
-int64_t EffectivePenWidth(int width, int bufferWidth, int bufferHeight) {
-  const int64_t widest = 2 * (int64_t{bufferWidth} + bufferHeight) + 1;
-  return std::clamp<int64_t>(width, 1, widest);
+// A pen narrower than a pixel draws as a one-pixel pen. A wide one keeps its whole width: from a
+// point far off the buffer it may still reach it. Every loop over a pen's pixels is clipped to
+// the buffer, and in 64 bits no coordinate plus a width overflows.
+int64_t EffectivePenWidth(int width) {
+  return std::max(width, 1);
 }
 
 // Lines up to this long walk in fixed point (see LineWalk).
@@ -183,7 +184,7 @@ void TRasterCanvas::FillAtOnce(int64_t x1, int64_t y1, int64_t x2, int64_t y2, u
 void TRasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   int64_t left = std::min(x1, x2), right = std::max(x1, x2);
   int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
-  const int64_t w = EffectivePenWidth(Pen.Width, width_, height_);
+  const int64_t w = EffectivePenWidth(Pen.Width);
   if (Pen.Style == TPenStyle::psSolid) {
     // A solid pen straddles the area's edge; an inside-frame pen keeps within it.
     left -= w / 2;
@@ -225,7 +226,7 @@ void TRasterCanvas::LineTo(int x, int y) {
 // of them needs a look. False for any other line, which DrawLine takes.
 bool TRasterCanvas::StrokeAcrossBuffer(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   const LineAxes l = AxesOf(x0, y0, x1, y1, width_, height_);
-  const int64_t w = EffectivePenWidth(Pen.Width, width_, height_);
+  const int64_t w = EffectivePenWidth(Pen.Width);
   const int64_t before = w / 2, after = (w - 1) / 2;
   if (l.db == 0 || l.da > kLongestFixedPointLine || std::min(l.b0, l.b1) - before < 0 ||
       std::max(l.b0, l.b1) + after >= l.minorExtent)
@@ -261,7 +262,7 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   const LineAxes l = AxesOf(x0, y0, x1, y1, width_, height_);
   const auto& [xMajor, a0, b0, a1, b1, da, db, sa, sb, majorExtent, minorExtent, majorStride,
                minorStride] = l;
-  const int64_t w = EffectivePenWidth(Pen.Width, width_, height_);
+  const int64_t w = EffectivePenWidth(Pen.Width);
   const bool thin = w == 1;
   const uint32_t pen = ToPixel(Pen.Color);
   const int64_t before = w / 2, after = (w - 1) / 2;  // pen pixels either side of the line

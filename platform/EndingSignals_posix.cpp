@@ -5,6 +5,7 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <utility>
@@ -14,15 +15,16 @@ namespace {
 constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 
 int pipeEnds[2] = {-1, -1};
-volatile sig_atomic_t closing = 0;
+// Set by the first signal in one step: two signals taken at once by two threads cannot both
+// count as the first.
+std::atomic_flag closing;
 
 void OnSignal(int number) {
-  if (closing) {
+  if (closing.test_and_set()) {
     std::signal(number, SIG_DFL);
     std::raise(number);
     return;
   }
-  closing = 1;
   const int savedErrno = errno;
   const char byte = char(number);
   [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
@@ -34,7 +36,7 @@ void OnSignal(int number) {
 EndingSignals::EndingSignals(std::function<void()> close, QObject* parent)
     : QObject(parent), close_(std::move(close)) {
   if (pipeEnds[0] < 0 && ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  closing = 0;
+  closing.clear();
   auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
   connect(notifier, &QSocketNotifier::activated, this, &EndingSignals::Received);
   struct sigaction action {};

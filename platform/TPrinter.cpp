@@ -23,17 +23,17 @@ std::unique_ptr<QPrinter> HighResolutionPrinter(const QPrinterInfo& info) {
 
 }  // namespace
 
-TPrinter::TPrinter(std::unique_ptr<QPrinter> printer, QString name, QString pdfPath)
-    : printer_(std::move(printer)), name_(std::move(name)), pdfPath_(std::move(pdfPath)) {}
+TPrinter::TPrinter(std::unique_ptr<QPrinter> printer, QString name)
+    : printer_(std::move(printer)), name_(std::move(name)) {}
 
 TPrinter::~TPrinter() {
   Abort();
 }
 
 std::unique_ptr<TPrinter> TPrinter::OnPrinter(const QPrinterInfo& printer) {
-  if (printer.isNull()) return std::unique_ptr<TPrinter>(new TPrinter(nullptr, {}, {}));
+  if (printer.isNull()) return std::unique_ptr<TPrinter>(new TPrinter(nullptr, {}));
   return std::unique_ptr<TPrinter>(
-      new TPrinter(HighResolutionPrinter(printer), printer.printerName(), {}));
+      new TPrinter(HighResolutionPrinter(printer), printer.printerName()));
 }
 
 std::unique_ptr<TPrinter> TPrinter::ToPdfFile(const QString& path, const QPageLayout& layout) {
@@ -41,7 +41,7 @@ std::unique_ptr<TPrinter> TPrinter::ToPdfFile(const QString& path, const QPageLa
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(path);
   printer->setPageLayout(layout);
-  return std::unique_ptr<TPrinter>(new TPrinter(std::move(printer), path, path));
+  return std::unique_ptr<TPrinter>(new TPrinter(std::move(printer), path));
 }
 
 bool TPrinter::BeginDoc() {
@@ -49,23 +49,20 @@ bool TPrinter::BeginDoc() {
     error_ = QStringLiteral("Cannot print: there is no default printer.");
     return false;
   }
-  if (pdfPath_.isEmpty()) {
-    // A printer that refuses the job would drop it, and a stopped one would hold it unprinted,
-    // both without a word.
-    switch (AskPrinterState(name_)) {
-      case PrinterState::NotAccepting:
-        error_ =
-            QStringLiteral("Cannot print: the printer \"%1\" is not accepting jobs.").arg(name_);
-        return false;
-      case PrinterState::Stopped:
-        error_ = QStringLiteral("Cannot print: the printer \"%1\" is stopped.").arg(name_);
-        return false;
-      case PrinterState::TakesJobs:
-        break;
-    }
+  // A printer that refuses the job would drop it, and a stopped one would hold it unprinted,
+  // both without a word.
+  switch (AskPrinterState(name_)) {
+    case PrinterState::NotAccepting:
+      error_ = QStringLiteral("Cannot print: the printer \"%1\" is not accepting jobs.").arg(name_);
+      return false;
+    case PrinterState::Stopped:
+      error_ = QStringLiteral("Cannot print: the printer \"%1\" is stopped.").arg(name_);
+      return false;
+    case PrinterState::TakesJobs:
+      break;
   }
   if (!printer_->isValid() || !canvas_.begin(printer_.get())) {
-    error_ = pdfPath_.isEmpty()
+    error_ = OutputFile().isEmpty()
                  ? QStringLiteral(
                        "Cannot print: the print job could not be started on the "
                        "printer \"%1\".")
@@ -91,7 +88,7 @@ bool TPrinter::EndDoc() {
   const bool ended = canvas_.isActive() && canvas_.end();
   if (drawn && ended) return true;
   error_ = QStringLiteral("Cannot print: the printer \"%1\" did not take the job.").arg(name_);
-  if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
+  if (!OutputFile().isEmpty()) QFile::remove(OutputFile());
   return false;
 }
 
@@ -100,7 +97,12 @@ void TPrinter::Abort() {
   // Where the printing system cannot drop a started job, ending it is the only way to let go.
   printer_->abort();
   canvas_.end();
-  if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
+  if (!OutputFile().isEmpty()) QFile::remove(OutputFile());
+}
+
+QString TPrinter::OutputFile() const {
+  if (!printer_ || printer_->outputFormat() != QPrinter::PdfFormat) return {};
+  return printer_->outputFileName();
 }
 
 std::unique_ptr<TPrinter> Printer() {

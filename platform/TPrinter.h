@@ -39,14 +39,17 @@ class TPrinter {
   const QString& Error() const { return error_; }
 
  protected:
-  TPrinter(std::unique_ptr<QPrinter> printer, QString name, QString pdfPath);
+  TPrinter(std::unique_ptr<QPrinter> printer, QString name);
   void SetError(const QString& error) { error_ = error; }
 
  private:
+  // The file a PDF printer writes, which a failed job must not leave behind; empty for a
+  // printer's own output.
+  QString OutputFile() const;
+
   std::unique_ptr<QPrinter> printer_;  // null when there is no printer
   QPainter canvas_;
   QString name_;
-  QString pdfPath_;  // set when the job goes to a file
   QString error_;
 };
 

@@ -178,6 +178,19 @@ TEST(TRasterCanvas, AreasStraightAndSlopedLinesLandInDrawingOrder) {
             "...R.RRR\n");
 }
 
+// A pen keeps its whole width wherever it stands: from off the buffer it still reaches in.
+TEST(TRasterCanvas, AWidePenOffTheBufferReachesIntoIt) {
+  TRasterCanvas c = RedPenOnBlueBrush(6, 3, 21, TPenStyle::psSolid);
+  c.MoveTo(14, -5);
+  c.LineTo(14, 10);
+  c.Pen.Color = clBlue;
+  c.Rectangle(-30, 1, -8, 2);
+  EXPECT_EQ(Picture(c),
+            "BB..RR\n"
+            "BB..RR\n"
+            "BB..RR\n");
+}
+
 TEST(TRasterCanvas, ClipsLinesFromFarOutsideToTheBuffer) {
   TRasterCanvas c = RedPenOnBlueBrush(5, 3, 1, TPenStyle::psSolid);
   c.MoveTo(INT_MIN, 1);

@@ -13,6 +13,7 @@
 #include "components/TStatusBar.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/PrinterState.h"
 #include "platform/TScreen.h"
 #include "settings/FilePath.h"
 #include "settings/ProgramFolder.h"
@@ -22,8 +23,8 @@
 // The main window as the program creates it, with the clock stopped at 10 March 2000 15:00, an
 // English locale, a screen whose work area leaves out a panel, the messages it shows collected
 // instead of shown, a program folder of its own, empty unless the test puts a settings file there
-// first (CreateWindow), and a user's configuration folder of its own, for the settings of a
-// program whose folder is protected.
+// first (CreateWindow), a user's configuration folder of its own, for the settings of a
+// program whose folder is protected, and a printing system that says every printer takes jobs.
 class MainWindowTest : public testing::Test {
  protected:
   static constexpr TDateTime kNow = 36595.625;  // 10 March 2000 15:00
@@ -35,6 +36,7 @@ class MainWindowTest : public testing::Test {
     TScreen::SetAreas(kScreen);
     SetClock([] { return kNow; });
     SetMessageHandler([this](const QString& text) { messages.push_back(text); });
+    SetPrinterStateQuery([](const QString&) { return PrinterState::TakesJobs; });
     ASSERT_TRUE(programFolder.isValid());
     SetProgramFolder([this] { return EncodePath(programFolder.path()) + '/'; });
     ASSERT_TRUE(userConfig.isValid());
@@ -46,6 +48,7 @@ class MainWindowTest : public testing::Test {
     window.reset();
     SetProgramFolder({});
     qputenv("XDG_CONFIG_HOME", savedConfig);
+    SetPrinterStateQuery({});
     SetMessageHandler({});
     SetClock({});
     TScreen::SetAreas(std::nullopt);

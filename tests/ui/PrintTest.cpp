@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
+#include "platform/PrinterState.h"
 #include "platform/TPrinter.h"
 #include "ui/PrintedPicture.h"
 
@@ -153,8 +154,7 @@ TEST_F(PrintTest, AChartShrunkToNothingStartsNoJob) {
 class FailingPrinter : public TPrinter {
  public:
   enum Fault { kNoPrintableArea, kJobRefusedAtItsEnd };
-  FailingPrinter(const QString& pdf, Fault fault)
-      : TPrinter(PdfPrinter(pdf), pdf, pdf), fault_(fault) {}
+  FailingPrinter(const QString& pdf, Fault fault) : TPrinter(PdfPrinter(pdf), pdf), fault_(fault) {}
 
   int PageWidth() const override { return fault_ == kNoPrintableArea ? 0 : TPrinter::PageWidth(); }
   bool EndDoc() override {
@@ -176,14 +176,20 @@ class FailingPrinter : public TPrinter {
 struct FailureCase {
   const char* what;
   std::function<std::unique_ptr<TPrinter>(const QString& pdf)> printer;
-  QString message;  // with "%1" for the PDF file's path
+  QString message;                               // with "%1" for the PDF file's path
+  PrinterState state = PrinterState::TakesJobs;  // what the printing system says of the printer
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class PrintFailure : public PrintTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(PrintFailure, SaysWhyPrintsNothingAndLeavesTheChartAlone) {
   const FailureCase& c = GetParam();
   SetPrinterSource([&] { return c.printer(pdf); });
+  SetPrinterStateQuery([&](const QString&) { return c.state; });
   const std::vector<uint32_t> before = Pixels(Map()->Canvas());
 
   window->mnyPrintClick();
@@ -200,6 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"no default printer",
                     [](const QString&) { return TPrinter::OnPrinter(QPrinterInfo()); },
                     "Cannot print: there is no default printer."},
+        FailureCase{"a printer that refuses jobs",
+                    [](const QString& pdf) { return TPrinter::ToPdfFile(pdf, A4()); },
+                    "Cannot print: the printer \"%1\" is not accepting jobs.",
+                    PrinterState::NotAccepting},
+        FailureCase{"a stopped printer",
+                    [](const QString& pdf) { return TPrinter::ToPdfFile(pdf, A4()); },
+                    "Cannot print: the printer \"%1\" is stopped.", PrinterState::Stopped},
         FailureCase{"a job that cannot start",
                     [](const QString& pdf) {
                       return TPrinter::ToPdfFile(pdf + "/no-such-folder/page.pdf", A4());
