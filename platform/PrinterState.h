@@ -15,6 +15,6 @@ enum class PrinterState {
 PrinterState PrinterStateFromOptions(const char* acceptingJobs, const char* printerState);
 
 // Asks the printing system about a printer by the name Qt gives it ("queue" or
-// "queue/instance"). TakesJobs where there is no printing system to ask (no CUPS in the build)
-// or it does not know the printer: the job itself then reports what goes wrong.
+// "queue/instance"). TakesJobs where there is no printing system to ask (no CUPS in the build or
+// on the system) or it does not know the printer: the job itself then reports what goes wrong.
 PrinterState AskPrinterState(const QString& printerName);
