@@ -1,6 +1,6 @@
 // Runs Ondulor's start-up and the empty window's start-up in turn, several times each, on the
 // offscreen platform, and compares the fastest wall time and the smallest peak memory of each.
-// Targets: Ondulor at most 1.5 times the wall time and 1.3 times the peak memory.
+// Targets: Ondulor at most 1.5 times the wall time and 1.15 times the peak memory.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +12,9 @@
 #include <string>
 
 namespace {
+
+constexpr double kTimeTarget = 1.5;
+constexpr double kMemoryTarget = 1.15;
 
 struct Sample {
   double seconds = 1e9;
@@ -63,10 +66,10 @@ int main(int argc, char** argv) {
   const double timeRatio = ondulor.seconds / baseline.seconds;
   const double memoryRatio = double(ondulor.peakKiB) / double(baseline.peakKiB);
   std::printf(
-      "start-up, fastest of %d: Ondulor %.1f ms, empty window %.1f ms = %.2f (target <= 1.5)\n",
-      runs, ondulor.seconds * 1e3, baseline.seconds * 1e3, timeRatio);
+      "start-up, fastest of %d: Ondulor %.1f ms, empty window %.1f ms = %.2f (target <= %.2f)\n",
+      runs, ondulor.seconds * 1e3, baseline.seconds * 1e3, timeRatio, kTimeTarget);
   std::printf(
-      "peak memory, least of %d: Ondulor %ld KiB, empty window %ld KiB = %.2f (target <= 1.3)\n",
-      runs, ondulor.peakKiB, baseline.peakKiB, memoryRatio);
-  return timeRatio <= 1.5 && memoryRatio <= 1.3 ? 0 : 1;
+      "peak memory, least of %d: Ondulor %ld KiB, empty window %ld KiB = %.2f (target <= %.2f)\n",
+      runs, ondulor.peakKiB, baseline.peakKiB, memoryRatio, kMemoryTarget);
+  return timeRatio <= kTimeTarget && memoryRatio <= kMemoryTarget ? 0 : 1;
 }

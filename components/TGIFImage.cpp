@@ -30,13 +30,35 @@ bool TGIFImage::LoadFromFile(const QByteArray& fileName) {
   buffer->setData(file.bytes);
   movie->setFormat("gif");
   movie->setDevice(buffer);
-  // A GIF header with no picture after it decodes to nothing.
-  if (!movie->isValid() || !movie->jumpToFrame(0) || movie->currentImage().isNull()) {
+  // Starting decodes the first frame: a GIF header with no picture after it stops there.
+  movie->start();
+  if (movie->state() != QMovie::Running || movie->currentImage().isNull()) {
     delete movie;
     return false;
   }
   movie_ = movie;
+  Rewind();
   setMovie(movie_);
-  movie_->start();
+  if (isVisible()) movie_->start();
   return true;
+}
+
+void TGIFImage::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  if (movie_) movie_->start();
+}
+
+void TGIFImage::hideEvent(QHideEvent* event) {
+  QLabel::hideEvent(event);
+  if (movie_) Rewind();
+}
+
+// A QMovie stopped part-way and started again reads on from where its decoder stopped, which is
+// no picture, so the decoder is made afresh over the bytes from their start. The frame on show
+// stays until the next start decodes the first one.
+void TGIFImage::Rewind() {
+  movie_->stop();
+  QIODevice* bytes = movie_->device();
+  bytes->seek(0);
+  movie_->setDevice(bytes);
 }

@@ -1,6 +1,7 @@
 # `make package`: a Debian package of what the install rules put under /usr. Its dependencies are
 # the shared libraries the program uses, found by dpkg-shlibdeps, and what it loads by name: the
-# fonts its forms are mapped to, and Qt's Wayland plugin for desktops without X11.
+# fonts its forms are mapped to, CUPS, which a print asks about the printer, and Qt's Wayland
+# plugin for desktops without X11.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ondulor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,5 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ONDULOR_WEB_SITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+if(CUPS_FOUND)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libcups2")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -17,8 +17,8 @@ PrinterState PrinterStateFromOptions(const char* acceptingJobs, const char* prin
 
 // Asks the printing system about a printer by the name Qt gives it ("queue" or
 // "queue/instance"), or the current query when a test put one in place. TakesJobs where there
-// is no printing system to ask (no CUPS in the build) or it does not know the printer: the job
-// itself then reports what goes wrong.
+// is no printing system to ask (no CUPS in the build or on the system) or it does not know the
+// printer: the job itself then reports what goes wrong.
 PrinterState AskPrinterState(const QString& printerName);
 
 // What tests stand in for the printing system, so that none of them asks the real one.

@@ -1,7 +1,9 @@
 #include "ui/PrintedPicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -43,17 +45,39 @@ void DrawEnlarged(QPainter& canvas, const QImage& picture, QSize size) {
   // Pixel x covers the columns from edge(x) up to edge(x + 1): neighbours meet without a gap.
   const auto edgeX = [&](int64_t x) { return static_cast<int>(x * size.width() / W); };
   const auto edgeY = [&](int64_t y) { return static_cast<int>(y * size.height() / H); };
-  for (int64_t y = 0; y < H; ++y) {
-    const int top = edgeY(y), bottom = edgeY(y + 1);
+  const auto rowAt = [&](int64_t y) {
+    return reinterpret_cast<const QRgb*>(pixels.constScanLine(static_cast<int>(y)));
+  };
+  // Every rectangle costs the page its colour and its fill, which the printing path formats and
+  // compresses: so the pen stays off throughout, the brush changes only with the colour, and a
+  // row equal to the one above adds no rectangles but lengthens that row's. The order is row by
+  // row and left to right either way, so a device pixel that two rectangles share goes to the
+  // same one as if every row had rectangles of its own.
+  canvas.save();
+  canvas.setPen(Qt::NoPen);
+  std::optional<QRgb> brush;
+  for (int64_t y = 0; y < H;) {
+    const QRgb* const row = rowAt(y);
+    int64_t below = y + 1;
+    while (below < H && std::equal(row, row + W, rowAt(below)))
+      ++below;
+    const int top = edgeY(y), bottom = edgeY(below);
+    y = below;
     if (top == bottom) continue;
-    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(static_cast<int>(y)));
     for (int64_t x = 0; x < W;) {
       int64_t end = x + 1;
       while (end < W && row[end] == row[x])
         ++end;
       const int left = edgeX(x), right = edgeX(end);
-      if (left < right) canvas.fillRect(left, top, right - left, bottom - top, QColor(row[x]));
+      if (left < right) {
+        if (brush != row[x]) {
+          canvas.setBrush(QColor(row[x]));
+          brush = row[x];
+        }
+        canvas.drawRect(left, top, right - left, bottom - top);
+      }
       x = end;
     }
   }
+  canvas.restore();
 }

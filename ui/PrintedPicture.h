@@ -11,6 +11,6 @@
 QSize PrintedPictureSize(int pageWidth, int pageHeight, int chartWidth, int chartHeight);
 
 // Draws the picture enlarged to `size` at the canvas's origin, each of its pixels a solid block:
-// one filled rectangle per run of equal pixels in a row, so no printing path can smooth or
-// recompress it.
+// one filled rectangle per run of equal pixels in a row, reaching down over the rows equal to
+// that row, so no printing path can smooth or recompress it.
 void DrawEnlarged(QPainter& canvas, const QImage& picture, QSize size);

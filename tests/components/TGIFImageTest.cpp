@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMovie>
 #include <QTemporaryDir>
+#include <QTest>
 #include "settings/FilePath.h"
 
 namespace {
@@ -16,12 +17,47 @@ TEST(TGIFImage, PlaysTheLogoWithTheFramesDelaysAndLoopsItCarries) {
   ASSERT_TRUE(image.LoadFromFile(ONDULOR_LOGO));
   QMovie* movie = image.Movie();
   ASSERT_NE(movie, nullptr);
+  image.show();
   EXPECT_EQ(movie->state(), QMovie::Running);
   EXPECT_EQ(movie->frameCount(), 24);
   EXPECT_EQ(movie->nextFrameDelay(), 80);
   EXPECT_EQ(movie->loopCount(), -1) << "loops for ever";
   EXPECT_EQ(movie->currentImage().size(), QSize(165, 69));
   EXPECT_EQ(image.movie(), movie);
+}
+
+// A hidden picture decodes nothing and sets no timer, so an idle program sleeps; each showing
+// plays from the first frame. The picture hides and shows with its window, as in a dialog.
+TEST(TGIFImage, PlaysOnlyWhileShownAndStartsOverFromTheFirstFrame) {
+  QWidget window;
+  auto* image = new TGIFImage(&window);
+  ASSERT_TRUE(image->LoadFromFile(ONDULOR_LOGO));
+  QMovie* movie = image->Movie();
+  const QImage first = movie->currentImage();
+  EXPECT_EQ(movie->state(), QMovie::NotRunning) << "loaded before its window is shown";
+  EXPECT_FALSE(first.isNull());
+
+  for (int showing = 1; showing <= 2; ++showing) {
+    window.show();
+    EXPECT_EQ(movie->state(), QMovie::Running) << showing;
+    EXPECT_EQ(movie->currentFrameNumber(), 0) << showing;
+    EXPECT_EQ(movie->currentImage(), first) << showing;
+    ASSERT_TRUE(QTest::qWaitFor([movie] { return movie->currentFrameNumber() >= 2; }, 5000))
+        << showing;
+    window.hide();
+    EXPECT_EQ(movie->state(), QMovie::NotRunning) << showing;
+    const int frame = movie->currentFrameNumber();
+    QTest::qWait(250);  // three frames' time
+    EXPECT_EQ(movie->currentFrameNumber(), frame) << "no frame decoded while hidden";
+  }
+}
+
+TEST(TGIFImage, LoadedWhileShownItPlaysAtOnce) {
+  TGIFImage image;
+  image.show();
+  ASSERT_TRUE(image.LoadFromFile(ONDULOR_LOGO));
+  EXPECT_EQ(image.Movie()->state(), QMovie::Running);
+  EXPECT_EQ(image.Movie()->currentFrameNumber(), 0);
 }
 
 struct Unplayable {

@@ -171,6 +171,23 @@ TEST_F(AboutTest, TheMenuShowsItModally) {
   EXPECT_FALSE(about->isVisible());
 }
 
+// Created hidden at start-up, the box leaves the program asleep until it is opened.
+TEST_F(AboutTest, TheLogoPlaysFromItsFirstFrameOnlyWhileTheBoxIsOpen) {
+  ASSERT_TRUE(QFile::copy(ONDULOR_LOGO, folder.filePath("logo.gif")));
+  CreateAbout();
+  const QMovie* movie = Part<QLabel>("GIFImage1")->movie();
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(movie->state(), QMovie::NotRunning);
+  for (int opening = 1; opening <= 2; ++opening) {
+    ShowActive();
+    EXPECT_EQ(movie->state(), QMovie::Running) << opening;
+    EXPECT_EQ(movie->currentFrameNumber(), 0) << opening;
+    ASSERT_TRUE(QTest::qWaitFor([movie] { return movie->currentFrameNumber() > 0; }, 5000));
+    QTest::mouseClick(Ok(), Qt::LeftButton);
+    EXPECT_EQ(movie->state(), QMovie::NotRunning) << opening;
+  }
+}
+
 struct LogoCase {
   const char* name;
   const char* content;  // nullptr: no file at all

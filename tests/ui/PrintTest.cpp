@@ -2,10 +2,13 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
+#include <map>
 
 #include "MainWindowFixture.h"
 #include "platform/PrinterState.h"
@@ -44,6 +47,80 @@ INSTANTIATE_TEST_SUITE_P(
             "too tall a chart shrinks to the area's height", 4800, 6800, 100, 2000, {340, 6800}},
         SizeCase{"a chart of width 0", 4800, 6800, 0, 240, {0, 0}},
         SizeCase{"no printable area", 0, 0, 453, 240, {0, 0}}));
+
+// A picture from rows of letters, one a pixel: w white, g grey, r red, b blue.
+QImage Picture(const std::vector<const char*>& rows) {
+  const std::map<char, QRgb> colours{{'w', qRgb(255, 255, 255)},
+                                     {'g', qRgb(128, 128, 128)},
+                                     {'r', qRgb(255, 0, 0)},
+                                     {'b', qRgb(0, 0, 255)}};
+  QImage picture(int(std::strlen(rows[0])), int(rows.size()), QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, colours.at(rows[y][x]));
+  }
+  return picture;
+}
+
+struct EnlargeCase {
+  const char* what;
+  std::vector<const char*> rows;
+  QSize size;
+};
+
+void PrintTo(const EnlargeCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class Enlarged : public testing::TestWithParam<EnlargeCase> {};
+
+// Drawn on an image, where a rectangle covers exactly its pixels: each pixel of the area takes
+// the colour of the chart pixel whose block holds it, and nothing beyond the area is touched.
+TEST_P(Enlarged, EveryPixelOfTheAreaTakesItsChartPixelsColour) {
+  const EnlargeCase& c = GetParam();
+  const QImage picture = Picture(c.rows);
+  constexpr QRgb kUntouched = qRgb(1, 2, 3);
+  QImage page(c.size + QSize(3, 3), QImage::Format_RGB32);
+  page.fill(kUntouched);
+  {
+    QPainter painter(&page);
+    DrawEnlarged(painter, picture, c.size);
+  }
+  // Block x spans the columns from x * size / width up to (x + 1) * size / width.
+  const auto block = [](int at, int size, int count) {
+    int x = 0;
+    while ((int64_t{x} + 1) * size / count <= at)
+      ++x;
+    return x;
+  };
+  int differ = 0;
+  for (int v = 0; v < page.height(); ++v) {
+    for (int u = 0; u < page.width(); ++u) {
+      const bool inside = u < c.size.width() && v < c.size.height();
+      const QRgb expected = inside ? picture.pixel(block(u, c.size.width(), picture.width()),
+                                                   block(v, c.size.height(), picture.height()))
+                                   : kUntouched;
+      if (page.pixel(u, v) != expected && differ++ == 0) {
+        ADD_FAILURE() << c.what << ": pixel " << u << "," << v << " is " << std::hex
+                      << page.pixel(u, v) << ", not " << expected;
+      }
+    }
+  }
+  EXPECT_EQ(differ, 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, Enlarged,
+    testing::Values(
+        EnlargeCase{
+            "rows repeated, then one of their own", {"wwgg", "wwgg", "wwgg", "rbrb"}, {10, 9}},
+        EnlargeCase{"every row differs from the one above", {"wg", "gw", "wg"}, {7, 8}},
+        EnlargeCase{"a repeated row again after another", {"ww", "gg", "ww", "ww", "gg"}, {4, 12}},
+        EnlargeCase{"one colour only", {"ggg", "ggg"}, {5, 5}},
+        EnlargeCase{"shrunk: some rows and columns get no pixel",
+                    {"wgrb", "gwbr", "wwww", "rrrr", "bgbg"},
+                    {3, 2}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 constexpr int kPrinterDpi = 1200;  // Qt's printers at high resolution
 constexpr int kRasterDpi = 300;
