@@ -45,6 +45,7 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@scripts/bootstrap.sh xauth
 	@scripts/bench.sh $(BUILD_DIR)
 
 sanitize: bootstrap
