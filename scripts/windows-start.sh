@@ -23,6 +23,11 @@ on_screen() {
     picture=$2
     shift 2
     openbox >/dev/null 2>&1 &
+    # A window mapped while the window manager is still starting may be left unmapped by it.
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+      sleep 0.1
+    done
     "$@" >/dev/null 2>&1 &
     program=$!
     window=$(timeout "$wait" xdotool search --sync --onlyvisible --name "^Ondulor" | head -n 1) ||
