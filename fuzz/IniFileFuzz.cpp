@@ -133,7 +133,7 @@ int FilesIn(const QByteArray& folder) {
   int count = 0;
   DIR* dir = ::opendir(folder.constData());
   while (const dirent* entry = dir ? ::readdir(dir) : nullptr)
-    count += entry->d_name[0] != '.';
+    count += std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
   if (dir) ::closedir(dir);
   return count;
 }

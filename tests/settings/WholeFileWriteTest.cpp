@@ -99,7 +99,10 @@ class WholeFile : public testing::Test {
     QFile file(DecodePath(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
   }
-  QStringList Entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::System); }
+  // Hidden ones included: the writer's temporaries are.
+  QStringList Entries() const {
+    return QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+  }
 
   QTemporaryDir folder;
 };
@@ -186,15 +189,24 @@ TEST_F(WholeFile, KeepsOwnerGroupAndModeWhenTheAdministratorSaves) {
 }
 #endif
 
-// Only a temporary of our own naming that no writer holds is taken; a copy of the user's with
-// a name like it is not.
-TEST_F(WholeFile, RemovesTemporariesLeftByACrash) {
-  for (const char* name : {"ondulor.ini.aB3dE9.tmp", "ondulor.ini.backup", "ondulor.ini.aB3dE9",
-                           "ondulor.ini.toolong1.tmp", "other.ini.aB3dE9.tmp"})
-    Put(Path(name), "x");
+// Only a temporary of our own naming that no writer holds is taken; a user's copy with a name
+// like it is not, whatever it looks like.
+TEST_F(WholeFile, RemovesOnlyTemporariesLeftByACrash) {
+  const QStringList kept{".ondulor.ini.ondulor-tmp-short",
+                         ".other.ini.ondulor-tmp-aB3dE9fG7hJ2",
+                         "ondulor.ini.aB3dE9",
+                         "ondulor.ini.aB3dE9.tmp",
+                         "ondulor.ini.backup",
+                         "ondulor.ini.backup.tmp",
+                         "ondulor.ini.before.tmp",
+                         "ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2"};
+  for (const QString& name : kept)
+    Put(Path(name.toUtf8().constData()), "x");
+  Put(Path(".ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2"), "x");
   ASSERT_TRUE(WriteWholeFile(Path(), kOld));
-  EXPECT_EQ(Entries(), (QStringList{"ondulor.ini", "ondulor.ini.aB3dE9", "ondulor.ini.backup",
-                                    "ondulor.ini.toolong1.tmp", "other.ini.aB3dE9.tmp"}));
+  QStringList expected = kept + QStringList{"ondulor.ini"};
+  expected.sort();
+  EXPECT_EQ(Entries(), expected);
 }
 
 }  // namespace
