@@ -14,9 +14,15 @@
 // bytes are then written into the file itself, with room for them reserved first and the old
 // bytes put back if a write or the sync fails.
 //
-// A file or folder whose mode bits forbid writing is refused, even to the administrator. A
-// temporary left beside the file by an earlier crash is removed after a successful write.
+// A file or folder whose mode bits forbid writing is refused, even to the administrator.
+// Whatever an earlier writer that was killed left beside the file is cleared first
+// (ClearLeftovers).
 bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes);
+
+// Removes the temporaries beside the file at path (the file system's bytes, links already
+// followed) that a writer killed midway left and no writer holds. Readers call it before
+// reading, so that what a killed writer left never changes how the file is read or written.
+void ClearLeftovers(const QByteArray& path);
 
 // Whether a file or folder may be written: the mode bits count as well as the access check, so
 // that a read-only file or folder stays read-only to the administrator too.

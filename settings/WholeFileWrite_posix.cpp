@@ -168,8 +168,10 @@ Replace ReplaceByRename(const QByteArray& path, const QByteArray& bytes) {
   return lasting ? Replace::Done : Replace::Failed;
 }
 
+}  // namespace
+
 // Temporaries of ours that no writer holds: left by a writer that was killed.
-void RemoveStrayTemporaries(const QByteArray& path) {
+void ClearLeftovers(const QByteArray& path) {
   const QByteArray name = NameOf(path);
   DIR* folder = ::opendir(FolderOf(path).constData());
   if (!folder) return;
@@ -183,8 +185,6 @@ void RemoveStrayTemporaries(const QByteArray& path) {
   }
   ::closedir(folder);
 }
-
-}  // namespace
 
 QByteArray ThroughLinks(QByteArray path) {
   for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
@@ -213,11 +213,13 @@ bool MayWriteWholeFile(const QByteArray& path) {
 bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
   if (!MayWriteWholeFile(path)) return false;
   const QByteArray target = ThroughLinks(path);
+  // A temporary left as a second name of the file would make it look shared.
+  ClearLeftovers(target);
 
   Replace result = ReplaceByRename(target, bytes);
   if (result == Replace::NeedsInPlace)
     result = WriteInPlace(target, bytes) ? Replace::Done : Replace::Failed;
   if (result != Replace::Done) return false;
-  RemoveStrayTemporaries(target);
+  ClearLeftovers(target);
   return true;
 }

@@ -173,6 +173,23 @@ TEST_F(WholeFile, KeepsHardLinksTogether) {
   EXPECT_EQ(Get(Path("shared.ini")), "short") << "the rest of the longer contents cut off";
 }
 
+// A writer killed between making the old file's second name and the rename leaves that name:
+// the next save clears it first, and so replaces the file rather than writing into it.
+TEST_F(WholeFile, ClearsALeftoverSecondNameBeforeChoosingHowToWrite) {
+  Put(Path(), kOld);
+  ASSERT_EQ(::link(Path().constData(), Path(".ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2").constData()),
+            0);
+  struct stat before {};
+  ASSERT_EQ(::stat(Path().constData(), &before), 0);
+  ASSERT_TRUE(WriteWholeFile(Path(), kNew));
+  struct stat after {};
+  ASSERT_EQ(::stat(Path().constData(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "written in place";
+  EXPECT_EQ(after.st_nlink, 1u);
+  EXPECT_EQ(Get(Path()), kNew);
+  EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
+}
+
 // Another user's file saved by the administrator stays that user's, with its mode.
 TEST_F(WholeFile, KeepsOwnerGroupAndModeWhenTheAdministratorSaves) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator";
@@ -188,6 +205,14 @@ TEST_F(WholeFile, KeepsOwnerGroupAndModeWhenTheAdministratorSaves) {
   EXPECT_EQ(Get(Path()), kNew);
 }
 #endif
+
+// A start reads the settings: what a killed writer left goes then, not at the next save.
+TEST_F(WholeFile, AReadClearsLeftovers) {
+  Put(Path(), "[Options]\r\nLang=2\r\n");
+  Put(Path(".ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2"), "x");
+  EXPECT_EQ(TIniFile(Path()).ReadInteger("Options", "Lang", 0), 2);
+  EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
+}
 
 // Only a temporary of our own naming that no writer holds is taken; a user's copy with a name
 // like it is not, whatever it looks like.
