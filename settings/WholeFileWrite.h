@@ -11,17 +11,19 @@
 // When the new file cannot be given the old one's identity (the writer is neither the
 // administrator nor the owner, or an attribute cannot be copied), or the file has more than
 // one hard link, a rename would change whose file it is or split it from its other names: the
-// bytes are then written into the file itself, with room for them reserved first and the old
-// bytes put back if a write or the sync fails.
+// bytes are then written into the file itself, with room for them reserved first, after a copy
+// of the old bytes has been made lasting beside it. The old bytes go back if a write or the sync
+// fails, and the next reader puts the copy back (ClearLeftovers) if the writer is killed midway.
 //
 // A file or folder whose mode bits forbid writing is refused, even to the administrator.
 // Whatever an earlier writer that was killed left beside the file is cleared first
 // (ClearLeftovers).
 bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes);
 
-// Removes the temporaries beside the file at path (the file system's bytes, links already
-// followed) that a writer killed midway left and no writer holds. Readers call it before
-// reading, so that what a killed writer left never changes how the file is read or written.
+// Clears what a writer killed midway left beside the file at path (the file system's bytes,
+// links already followed) and no writer holds: the old bytes of a write into the file itself go
+// back into it, temporaries are removed. Readers call it before reading, so that what a killed
+// writer left never changes what is read or how the file is written next.
 void ClearLeftovers(const QByteArray& path);
 
 // Whether a file or folder may be written: the mode bits count as well as the access check, so

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 #include <QDir>
@@ -172,6 +175,111 @@ TEST_F(WholeFile, KeepsHardLinksTogether) {
   ASSERT_TRUE(WriteWholeFile(Path(), "short"));
   EXPECT_EQ(Get(Path("shared.ini")), "short") << "the rest of the longer contents cut off";
 }
+
+// The system's calls, but the process is killed at the one numbered `at`, as a logout that
+// runs out of patience or the out-of-memory killer may strike anywhere in a save.
+class KillAtCall : public FileCalls {
+ public:
+  explicit KillAtCall(int at) : at_(at) {}
+  ssize_t Write(int fd, const void* data, size_t size) override {
+    Count();
+    return FileCalls::Write(fd, data, size);
+  }
+  ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) override {
+    Count();
+    return FileCalls::WriteAt(fd, data, size, offset);
+  }
+  int Allocate(int fd, off_t size) override {
+    Count();
+    return FileCalls::Allocate(fd, size);
+  }
+  int Truncate(int fd, off_t size) override {
+    Count();
+    return FileCalls::Truncate(fd, size);
+  }
+  int Sync(int fd) override {
+    Count();
+    return FileCalls::Sync(fd);
+  }
+  int Close(int fd) override {
+    Count();
+    return FileCalls::Close(fd);
+  }
+  int Rename(const char* from, const char* to) override {
+    Count();
+    return FileCalls::Rename(from, to);
+  }
+  int SyncFolder(int fd) override {
+    Count();
+    return FileCalls::SyncFolder(fd);
+  }
+
+ private:
+  void Count() {
+    if (calls_++ == at_) ::raise(SIGKILL);
+  }
+  int at_;
+  int calls_ = 0;
+};
+
+struct KilledSave {
+  const char* name;
+  bool secondName;  // written in place
+  QByteArray before, after;
+};
+
+class KilledSaves : public WholeFile, public testing::WithParamInterface<KilledSave> {};
+
+// Killed at any call of a save, the writer leaves the old file or the new one, byte for byte and
+// under every name it has, once the next reader has cleared what was left; nothing else stays.
+TEST_P(KilledSaves, LeaveTheOldFileOrTheNew) {
+  const KilledSave& save = GetParam();
+  QStringList expected{"ondulor.ini"};
+  if (save.secondName) expected.append("other name");
+  bool finished = false;
+  for (int at = 0; !finished; ++at) {
+    ASSERT_LT(at, 100) << "a save of this many calls";
+    SCOPED_TRACE(testing::Message() << "killed at call " << at);
+    QDir(folder.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    Put(Path(), save.before);
+    if (save.secondName) {
+      ASSERT_EQ(::link(Path().constData(), Path("other name").constData()), 0);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      KillAtCall calls(at);
+      SetFileCalls(&calls);
+      ::_exit(WriteWholeFile(Path(), save.after) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    finished = WIFEXITED(status);
+    if (finished) {
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+    } else {
+      EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    }
+    ClearLeftovers(Path());
+    const QByteArray now = Get(Path());
+    EXPECT_TRUE(now == save.before || now == save.after) << now.size() << " bytes";
+    if (finished) {
+      EXPECT_EQ(now, save.after);
+    }
+    if (save.secondName) {
+      EXPECT_EQ(Get(Path("other name")), now);
+    }
+    EXPECT_EQ(Entries(), expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, KilledSaves,
+                         testing::Values(KilledSave{"Growing", false, kOld, kNew},
+                                         KilledSave{"Shrinking", false, kNew, kOld},
+                                         KilledSave{"GrowingInPlace", true, kOld, kNew},
+                                         KilledSave{"ShrinkingInPlace", true, kNew, kOld}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A writer killed between making the old file's second name and the rename leaves that name:
 // the next save clears it first, and so replaces the file rather than writing into it.
