@@ -15,6 +15,9 @@
 // of the old bytes has been made lasting beside it. The old bytes go back if a write or the sync
 // fails, and the next reader puts the copy back (ClearLeftovers) if the writer is killed midway.
 //
+// False when the file is as it was, and also when the new bytes are in place, whole, but could
+// not be made lasting (the folder could not be opened to sync the rename).
+//
 // A file or folder whose mode bits forbid writing is refused, even to the administrator.
 // Whatever an earlier writer that was killed left beside the file is cleared first
 // (ClearLeftovers).

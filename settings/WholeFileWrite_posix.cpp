@@ -91,8 +91,7 @@ Copy CopyIdentity(int from, const struct stat& old, int to) {
 
 // So that a name made or removed in the folder of path lasts.
 bool SyncFolderOf(const QByteArray& path) {
-  const FileDescriptor folder(
-      ::open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const FileDescriptor folder(Files().OpenFolder(FolderOf(path).constData()));
   return folder.get() >= 0 && Files().SyncFolder(folder.get()) == 0;
 }
 
@@ -200,10 +199,13 @@ Replace ReplaceByRename(const QByteArray& path, const QByteArray& bytes) {
     if (!backup.isEmpty()) ::unlink(backup.constData());
     return fail(Replace::Failed);
   }
-  bool lasting = true;
-  const FileDescriptor folder(
-      ::open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() >= 0) lasting = Files().SyncFolder(folder.get()) == 0;
+  const FileDescriptor folder(Files().OpenFolder(FolderOf(path).constData()));
+  // The rename cannot be made lasting, nor undone for sure: the new file is whole, so it stays.
+  if (folder.get() < 0) {
+    if (!backup.isEmpty()) ::unlink(backup.constData());
+    return Replace::Failed;
+  }
+  const bool lasting = Files().SyncFolder(folder.get()) == 0;
   if (!lasting && !backup.isEmpty() && ::rename(backup.constData(), path.constData()) == 0)
     backup.clear();
   if (!backup.isEmpty()) ::unlink(backup.constData());

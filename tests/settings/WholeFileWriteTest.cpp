@@ -298,6 +298,23 @@ TEST_F(WholeFile, ClearsALeftoverSecondNameBeforeChoosingHowToWrite) {
   EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
 }
 
+// The folder cannot be opened to make the rename last: the save is reported, and the new file,
+// whole, stays.
+TEST_F(WholeFile, ReportsASaveThatCannotBeMadeLasting) {
+  class NoFolder : public FileCalls {
+    int OpenFolder(const char*) override {
+      errno = EACCES;
+      return -1;
+    }
+  } calls;
+  Put(Path(), kOld);
+  SetFileCalls(&calls);
+  EXPECT_FALSE(WriteWholeFile(Path(), kNew));
+  SetFileCalls(nullptr);
+  EXPECT_EQ(Get(Path()), kNew);
+  EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
+}
+
 // Another user's file saved by the administrator stays that user's, with its mode.
 TEST_F(WholeFile, KeepsOwnerGroupAndModeWhenTheAdministratorSaves) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator";
