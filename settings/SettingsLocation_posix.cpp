@@ -29,26 +29,34 @@ void MakeFoldersFor(const QByteArray& file) {
     ::mkdir(file.first(slash).constData(), 0700);
 }
 
-bool ProgramFolderWritable() {
-  return MayWrite(ProgramFolder());
+// The program's folder when it is known and can be reached, else empty: a path the system
+// cannot take must not turn into the root of the file system or the current folder.
+QByteArray ReachableProgramFolder() {
+  const QByteArray folder = ProgramFolder();
+  struct stat info {};
+  if (folder.isEmpty() || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return QByteArray();
+  return folder;
 }
 
 }  // namespace
 
 QByteArray SettingsFileToRead(const QByteArray& name) {
-  if (!ProgramFolderWritable()) {
-    const QByteArray own = UserFolder() + name;
-    if (::access(own.constData(), F_OK) == 0) return own;
-  }
-  return ProgramFolder() + name;
+  const QByteArray program = ReachableProgramFolder();
+  if (!program.isEmpty() && MayWrite(program)) return program + name;
+  const QByteArray own = UserFolder() + name;
+  if (program.isEmpty() || ::access(own.constData(), F_OK) == 0) return own;
+  return program + name;
 }
 
 QByteArray SettingsFileToWrite(const QByteArray& name) {
-  if (ProgramFolderWritable()) return ProgramFolder() + name;
+  const QByteArray program = ReachableProgramFolder();
+  if (!program.isEmpty() && MayWrite(program)) return program + name;
   const QByteArray own = UserFolder() + name;
   if (::access(own.constData(), F_OK) == 0) return own;
   MakeFoldersFor(own);
-  const FileContents shared = ReadRegularFile(ProgramFolder() + name);
+  if (program.isEmpty()) return own;
+  const FileContents shared = ReadRegularFile(program + name);
   if (shared.state == FileContents::State::Read) WriteWholeFile(own, shared.bytes);
   return own;
 }

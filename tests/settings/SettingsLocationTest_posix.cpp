@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
 
 #include "settings/FilePath.h"
 #include "settings/ProgramFolder.h"
@@ -98,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LocationCase{"ConfigRelative", false, false, Config::Relative,
                                  "program/ondulor.ini", "home/.config/ondulor/ondulor.ini"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A program folder that cannot be known (empty) or opened (longer than the system takes) sends
+// the settings to the user's own folder, never to the root of the file system or the current one.
+TEST_F(SettingsLocation, AnUnknownProgramFolderMeansTheUsersOwnFolder) {
+  const SetEnvironment config("XDG_CONFIG_HOME", Path("xdg"));
+  for (const QByteArray& folder :
+       {QByteArray(), Path("program/") + QByteArray(PATH_MAX, 'a') + "/"}) {
+    SCOPED_TRACE(folder.size());
+    SetProgramFolder([folder] { return folder; });
+    EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
+    EXPECT_EQ(SettingsFileToWrite("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
+  }
+}
 
 // The user's first write starts from the administrator's file, in folders for the user alone.
 TEST_F(SettingsLocation, TheFirstUserFileStartsAsACopyOfTheSharedOne) {
