@@ -12,6 +12,7 @@
 QByteArray SettingsFileToRead(const QByteArray& name);
 
 // The file to write. A user's file about to be made is first made ready: its folders, each new
-// one for the user alone (mode 700), and a copy of the file beside the program when there is
-// one, so that the lines the program does not own come along.
+// one for the user alone (mode 700), and the file itself, for the user alone (mode 600), as a
+// copy of the regular file beside the program when there is one, so that the lines the program
+// does not own come along.
 QByteArray SettingsFileToWrite(const QByteArray& name);
