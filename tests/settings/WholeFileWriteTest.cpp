@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "settings/FileCalls.h"
 #include "settings/FilePath.h"
@@ -222,6 +223,27 @@ class KillAtCall : public FileCalls {
   int calls_ = 0;
 };
 
+// Runs what in a child process that is killed at its file call numbered `at`: what returned,
+// or nothing when the kill came first.
+std::optional<bool> RunKilledAt(int at, const std::function<bool()>& what) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    KillAtCall calls(at);
+    SetFileCalls(&calls);
+    ::_exit(what() ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) {
+    ADD_FAILURE() << "no child process";
+    return false;
+  }
+  if (WIFSIGNALED(status)) {
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    return std::nullopt;
+  }
+  return WEXITSTATUS(status) == 0;
+}
+
 struct KilledSave {
   const char* name;
   bool secondName;  // written in place
@@ -232,36 +254,34 @@ class KilledSaves : public WholeFile, public testing::WithParamInterface<KilledS
 
 // Killed at any call of a save, the writer leaves the old file or the new one, byte for byte and
 // under every name it has, once the next reader has cleared what was left; nothing else stays.
+// A reader killed while it puts old bytes back leaves them to be put back by the one after.
 TEST_P(KilledSaves, LeaveTheOldFileOrTheNew) {
   const KilledSave& save = GetParam();
   QStringList expected{"ondulor.ini"};
   if (save.secondName) expected.append("other name");
+  const auto clearLeftovers = [this] {
+    ClearLeftovers(Path());
+    return true;
+  };
   bool finished = false;
   for (int at = 0; !finished; ++at) {
     ASSERT_LT(at, 100) << "a save of this many calls";
-    SCOPED_TRACE(testing::Message() << "killed at call " << at);
+    SCOPED_TRACE(testing::Message() << "save killed at call " << at);
     QDir(folder.path()).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder.path()));
     Put(Path(), save.before);
     if (save.secondName) {
       ASSERT_EQ(::link(Path().constData(), Path("other name").constData()), 0);
     }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      KillAtCall calls(at);
-      SetFileCalls(&calls);
-      ::_exit(WriteWholeFile(Path(), save.after) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    finished = WIFEXITED(status);
+    const std::optional<bool> saved =
+        RunKilledAt(at, [&] { return WriteWholeFile(Path(), save.after); });
+    finished = saved.has_value();
     if (finished) {
-      EXPECT_EQ(WEXITSTATUS(status), 0);
-    } else {
-      EXPECT_EQ(WTERMSIG(status), SIGKILL);
+      EXPECT_TRUE(*saved);
     }
-    ClearLeftovers(Path());
+    for (int readerAt = 0; !RunKilledAt(readerAt, clearLeftovers); ++readerAt) {
+      ASSERT_LT(readerAt, 100) << "a clean-up of this many calls";
+    }
     const QByteArray now = Get(Path());
     EXPECT_TRUE(now == save.before || now == save.after) << now.size() << " bytes";
     if (finished) {
