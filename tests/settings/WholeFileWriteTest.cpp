@@ -214,6 +214,10 @@ class KillAtCall : public FileCalls {
     Count();
     return FileCalls::SyncFolder(fd);
   }
+  int OpenFolder(const char* path) override {
+    Count();
+    return FileCalls::OpenFolder(path);
+  }
 
  private:
   void Count() {
