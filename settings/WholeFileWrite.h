@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-// Gives the file at path exactly these bytes, or leaves it as it was and returns false. Paths
-// are the file system's own bytes; a symbolic link is written through.
+// Gives the file at path exactly these bytes, or returns false (below). Paths are the file
+// system's own bytes; a symbolic link is written through.
 //
 // The file is replaced whole through a temporary file beside it: written, given the old file's
 // owner, group, mode bits and extended attributes (ACLs among them), synced, renamed over the
@@ -16,11 +16,11 @@
 // fails, and the next reader puts the copy back (ClearLeftovers) if the writer is killed midway.
 //
 // False when the file is as it was, and also when the new bytes are in place, whole, but could
-// not be made lasting (the folder could not be opened to sync the rename).
+// not be made lasting: the folder could not be opened to sync the rename, or the removal of the
+// copy kept by a write into the file itself could not be synced.
 //
 // A file or folder whose mode bits forbid writing is refused, even to the administrator.
-// Whatever an earlier writer that was killed left beside the file is cleared first
-// (ClearLeftovers).
+// What a writer killed midway left beside the file is cleared first (ClearLeftovers).
 bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes);
 
 // Clears what a writer killed midway left beside the file at path (the file system's bytes,
