@@ -1,7 +1,9 @@
 // Reads, parses and rewrites the settings' three keys in whatever bytes the fuzzer gives, as
 // 8-bit text or as UTF-16 of either byte order, and stops at the first line the program does not
 // own that comes out changed, at a key that does not read back as written, or at a file that a
-// write made to fail at any one system call does not leave exactly as it was.
+// write made to fail at any one system call does not leave exactly as it was. The file may have
+// a second name, which makes the write go into the file itself after keeping a copy of the old
+// bytes; that copy's making and putting back are made to fail too.
 #include <dirent.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 #include "settings/TIniFile.h"
+#include "settings/WholeFileWrite.h"
 
 namespace {
 
@@ -99,6 +102,7 @@ class FailAtCall : public FileCalls {
     return Fails() ? -1 : FileCalls::Rename(from, to);
   }
   int SyncFolder(int fd) override { return Fails() ? -1 : FileCalls::SyncFolder(fd); }
+  int OpenFolder(const char* path) override { return Fails() ? -1 : FileCalls::OpenFolder(path); }
 
  private:
   bool Fails() {
@@ -120,8 +124,8 @@ const QByteArray& Folder() {
                 QFile::exists("/dev/shm") ? "/dev/shm/ini_fuzz.XXXXXX" : "/tmp/ini_fuzz.XXXXXX");
     Check(::mkdtemp(folderName) != nullptr);
     std::atexit([] {
-      const std::string file = std::string(folderName) + "/ondulor.ini";
-      ::unlink(file.c_str());
+      for (const char* name : {"/ondulor.ini", "/second name"})
+        ::unlink((std::string(folderName) + name).c_str());
       ::rmdir(folderName);
     });
     return QByteArray(folderName) + '/';
@@ -133,29 +137,44 @@ int FilesIn(const QByteArray& folder) {
   int count = 0;
   DIR* dir = ::opendir(folder.constData());
   while (const dirent* entry = dir ? ::readdir(dir) : nullptr)
-    count += entry->d_name[0] != '.';
+    count += std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0;
   if (dir) ::closedir(dir);
   return count;
 }
 
-// The file on disk ends either untouched or whole, in its own encoding, with nothing beside it.
-void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values, int failing) {
+QByteArray Contents(const QByteArray& path) {
+  QFile in(DecodePath(path));
+  Check(in.open(QIODevice::ReadOnly));
+  return in.readAll();
+}
+
+// Once the next reader has cleared what the write left, the file on disk is untouched or whole,
+// in its own encoding, under each of its names, with nothing beside it. A write that could not
+// be made lasting reports failure with the new bytes in place, whole.
+void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values, bool secondName,
+                    int failing) {
   const QByteArray path = Folder() + "ondulor.ini";
+  const QByteArray otherPath = Folder() + "second name";
+  ::unlink(otherPath.constData());
   QFile out(DecodePath(path));
   Check(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file) == file.size());
   out.close();
+  if (secondName) Check(::link(path.constData(), otherPath.constData()) == 0);
   IniFileText expected = DecodeIniFile(file);
   expected.text = WriteKeys(expected.text, values);
+  const QByteArray whole = EncodeIniFile(expected);
 
   FailAtCall calls(failing);
   SetFileCalls(&calls);
   const bool written = TIniFile(path).WriteIntegers(
       "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
+  ClearLeftovers(path);
   SetFileCalls(nullptr);
-  QFile in(DecodePath(path));
-  Check(in.open(QIODevice::ReadOnly));
-  Check(in.readAll() == (written ? EncodeIniFile(expected) : file));
-  Check(FilesIn(Folder()) == 1);
+  ClearLeftovers(path);
+  const QByteArray now = Contents(path);
+  Check(written ? now == whole : now == file || now == whole);
+  if (secondName) Check(Contents(otherPath) == now);
+  Check(FilesIn(Folder()) == (secondName ? 2 : 1));
 }
 
 }  // namespace
@@ -164,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::array<int32_t, 3> values{};
   const size_t head = std::min(size, sizeof values);
   std::memcpy(values.data(), data, head);
-  // After the values, one byte: the encoding in its low two bits, the call to fail above them.
+  // After the values, one byte: the encoding in its low two bits, whether the file has a second
+  // name in the next, the call to fail above them.
   const uint8_t mode = size > head ? data[head] : 0;
   const size_t textStart = std::min(size, head + 1);
   QByteArray file(reinterpret_cast<const char*>(data + textStart), qsizetype(size - textStart));
@@ -174,6 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const IniFileText decoded = DecodeIniFile(file);
   Check(EncodeIniFile(decoded) == file);
   CheckRewrite(decoded.text, values);
-  if ((mode & 3) != 3) CheckFileWrite(file, values, mode >> 2);
+  if ((mode & 3) != 3) CheckFileWrite(file, values, mode & 4, mode >> 3);
   return 0;
 }

@@ -16,6 +16,10 @@ class FileCalls {
   virtual int Close(int fd);
   virtual int Rename(const char* from, const char* to);
   virtual int SyncFolder(int fd);
+#ifndef _WIN32
+  // A descriptor for syncing the folder, -1 when it cannot be opened. Windows opens no folders.
+  virtual int OpenFolder(const char* path);
+#endif
 };
 
 // The calls in use: the system's own unless a test stood others in.

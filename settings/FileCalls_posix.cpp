@@ -28,3 +28,7 @@ int FileCalls::Rename(const char* from, const char* to) {
 int FileCalls::SyncFolder(int fd) {
   return ::fsync(fd);
 }
+
+int FileCalls::OpenFolder(const char* path) {
+  return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}

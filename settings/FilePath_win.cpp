@@ -10,6 +10,10 @@ QString DecodePath(const QByteArray& path) {
   return QString::fromUtf8(path);
 }
 
+QUrl FileUrl(const QByteArray& path) {
+  return QUrl::fromLocalFile(DecodePath(path));
+}
+
 std::wstring WidePath(const QByteArray& path) {
   return DecodePath(path).toStdWString();
 }

@@ -1,19 +1,22 @@
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <climits>
+#include <QByteArray>
 
-#include "settings/FilePath.h"
 #include "settings/ProgramFolder.h"
 
-// Qt hands the program's path over as text, which loses bytes that are not valid UTF-8; the
-// kernel's link to the program file keeps them.
+// The kernel's link to the program file keeps every byte of its path, which Qt's text would not,
+// and names it however long it is. Without it the folder is unknown: Qt's guess for a path it
+// could not read is the root or the current folder, neither of them the program's.
 QByteArray OwnProgramFolder() {
-  char path[PATH_MAX];
-  const ssize_t size = ::readlink("/proc/self/exe", path, sizeof path);
-  if (size > 0 && size < ssize_t(sizeof path)) {
-    const QByteArray file(path, size);
-    return file.first(file.lastIndexOf('/') + 1);
+  constexpr qsizetype kLongestPath = qsizetype(1) << 20;
+  for (qsizetype room = 4096; room <= kLongestPath; room *= 2) {
+    QByteArray file(room, Qt::Uninitialized);
+    const ssize_t size = ::readlink("/proc/self/exe", file.data(), size_t(room));
+    if (size <= 0) return QByteArray();
+    if (size < room) {
+      file.truncate(size);
+      return file.first(file.lastIndexOf('/') + 1);
+    }
   }
-  return EncodePath(QCoreApplication::applicationDirPath()) + '/';
+  return QByteArray();
 }

@@ -19,3 +19,6 @@ FileContents ReadRegularFile(const QByteArray& path);
 
 // The same for a file already open, read from where it stands.
 FileContents ReadOpenFile(int fd);
+
+// Whether a regular file of that name is there, links followed.
+bool IsRegularFile(const QByteArray& path);

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -12,4 +13,9 @@ FileContents ReadRegularFile(const QByteArray& path) {
   if (file.get() < 0)
     return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable, {}};
   return ReadOpenFile(file.get());
+}
+
+bool IsRegularFile(const QByteArray& path) {
+  struct stat info {};
+  return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }

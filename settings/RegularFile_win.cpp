@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -14,4 +15,9 @@ FileContents ReadRegularFile(const QByteArray& path) {
   if (file.get() < 0)
     return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable, {}};
   return ReadOpenFile(file.get());
+}
+
+bool IsRegularFile(const QByteArray& path) {
+  struct _stat64 info {};
+  return ::_wstat64(WidePath(path).c_str(), &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
 }

@@ -1,11 +1,17 @@
 #include "settings/SettingsLocation.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include "settings/FileCalls.h"
+#include "settings/FileDescriptor.h"
 #include "settings/ProgramFolder.h"
-#include "settings/RegularFile.h"
+#include "settings/WholeFileParts.h"
 #include "settings/WholeFileWrite.h"
 
 namespace {
@@ -29,26 +35,76 @@ void MakeFoldersFor(const QByteArray& file) {
     ::mkdir(file.first(slash).constData(), 0700);
 }
 
-bool ProgramFolderWritable() {
-  return MayWrite(ProgramFolder());
+// The program's folder when it is known and can be reached, else empty: a path the system
+// cannot take must not turn into the root of the file system or the current folder.
+QByteArray ReachableProgramFolder() {
+  const QByteArray folder = ProgramFolder();
+  struct stat info {};
+  if (folder.isEmpty() || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return QByteArray();
+  return folder;
+}
+
+// The administrator's file, when it is a regular file that may be read: never through a link,
+// so that no other file of the system is copied into a user's.
+FileDescriptor OpenSharedFile(const QByteArray& path) {
+  FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  struct stat info {};
+  if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      !(info.st_mode & 0444))
+    return FileDescriptor();
+  return file;
+}
+
+// All of from after what to holds, a piece at a time however large it is.
+bool CopyAll(int from, int to) {
+  QByteArray piece(qsizetype(kWriteChunk), Qt::Uninitialized);
+  for (;;) {
+    const ssize_t got = ::read(from, piece.data(), size_t(piece.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!WriteAll(to, piece.first(got))) return false;
+  }
+}
+
+// The user's file for the user alone (mode 600), whole or not at all: a copy of the shared file
+// when there is one, so that the lines the program does not own come along, else empty. Made
+// under a temporary name, locked against clean-ups meanwhile, and given its own name only when
+// complete; a file another start made meanwhile is kept.
+void MakeUserFile(const QByteArray& own, const QByteArray& shared) {
+  const QByteArray temporaryPath = RandomTemporaryName(own);
+  FileDescriptor temporary(::open(temporaryPath.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (temporary.get() < 0) return;
+  ::flock(temporary.get(), LOCK_SH);
+  const FileDescriptor keepsLock(::dup(temporary.get()));
+  const FileDescriptor source = shared.isEmpty() ? FileDescriptor() : OpenSharedFile(shared);
+  if ((source.get() < 0 || CopyAll(source.get(), temporary.get())) &&
+      Files().Sync(temporary.get()) == 0 && Files().Close(temporary.release()) == 0 &&
+      ::link(temporaryPath.constData(), own.constData()) == 0) {
+    const FileDescriptor folder(Files().OpenFolder(FolderOf(own).constData()));
+    if (folder.get() >= 0) Files().SyncFolder(folder.get());
+  }
+  ::unlink(temporaryPath.constData());
 }
 
 }  // namespace
 
 QByteArray SettingsFileToRead(const QByteArray& name) {
-  if (!ProgramFolderWritable()) {
-    const QByteArray own = UserFolder() + name;
-    if (::access(own.constData(), F_OK) == 0) return own;
-  }
-  return ProgramFolder() + name;
+  const QByteArray program = ReachableProgramFolder();
+  if (!program.isEmpty() && MayWrite(program)) return program + name;
+  const QByteArray own = UserFolder() + name;
+  if (program.isEmpty() || ::access(own.constData(), F_OK) == 0) return own;
+  return program + name;
 }
 
 QByteArray SettingsFileToWrite(const QByteArray& name) {
-  if (ProgramFolderWritable()) return ProgramFolder() + name;
+  const QByteArray program = ReachableProgramFolder();
+  if (!program.isEmpty() && MayWrite(program)) return program + name;
   const QByteArray own = UserFolder() + name;
   if (::access(own.constData(), F_OK) == 0) return own;
   MakeFoldersFor(own);
-  const FileContents shared = ReadRegularFile(ProgramFolder() + name);
-  if (shared.state == FileContents::State::Read) WriteWholeFile(own, shared.bytes);
+  MakeUserFile(own, program.isEmpty() ? QByteArray() : program + name);
   return own;
 }

@@ -9,6 +9,7 @@
 
 int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
                               int32_t defaultValue) const {
+  ClearLeftovers(ThroughLinks(fileName_));
   const FileContents file = ReadRegularFile(fileName_);
   if (file.state != FileContents::State::Read) return defaultValue;
   const auto value = IniReadValue(DecodeIniFile(file.bytes).text, section.toUtf8(), key.toUtf8());

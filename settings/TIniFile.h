@@ -21,13 +21,13 @@ class TIniFile {
 
   int32_t ReadInteger(const QString& section, const QString& key, int32_t defaultValue) const;
 
-  // False when the file could not be written; it is then as it was.
+  // False when the file could not be written; it is then as it was, or, when the disk could not be
+  // made to keep it, whole with the new values (WriteWholeFile).
   bool WriteInteger(const QString& section, const QString& key, int32_t value);
 
   // The keys set one after the other as WriteInteger would, in one replacement of the file:
   // each replacement waits for the disk. A file that already holds the values is left alone,
-  // once it has been found writable. False when the file could not be written; it is then as
-  // it was.
+  // once it has been found writable. False as for WriteInteger.
   bool WriteIntegers(const QString& section,
                      std::initializer_list<std::pair<QString, int32_t>> values);
 

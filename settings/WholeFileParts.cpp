@@ -9,10 +9,13 @@
 
 namespace {
 
-constexpr QByteArrayView kTemporaryEnd(".tmp");
-constexpr int kRandomLength = 6;
+constexpr int kRandomLength = 12;
 constexpr QByteArrayView kRandomCharacters(
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+
+QByteArray TemporaryPrefix(QByteArrayView name, QByteArrayView marker) {
+  return '.' + name.toByteArray() + '.' + marker.toByteArray() + '-';
+}
 
 }  // namespace
 
@@ -25,20 +28,19 @@ QByteArray NameOf(const QByteArray& path) {
   return path.sliced(LastSeparator(path) + 1);
 }
 
-bool IsTemporaryName(QByteArrayView entry, QByteArrayView name) {
-  if (entry.size() != name.size() + 1 + kRandomLength + kTemporaryEnd.size()) return false;
-  if (!entry.startsWith(name) || entry[name.size()] != '.' || !entry.endsWith(kTemporaryEnd))
-    return false;
-  for (char c : entry.sliced(name.size() + 1, kRandomLength))
+bool IsTemporaryName(QByteArrayView entry, QByteArrayView name, QByteArrayView marker) {
+  const QByteArray prefix = TemporaryPrefix(name, marker);
+  if (entry.size() != prefix.size() + kRandomLength || !entry.startsWith(prefix)) return false;
+  for (char c : entry.sliced(prefix.size()))
     if (!kRandomCharacters.contains(c)) return false;
   return true;
 }
 
-QByteArray RandomTemporaryName(const QByteArray& path) {
+QByteArray RandomTemporaryName(const QByteArray& path, QByteArrayView marker) {
   QByteArray random(kRandomLength, Qt::Uninitialized);
   for (char& c : random)
     c = kRandomCharacters[QRandomGenerator::global()->bounded(int(kRandomCharacters.size()))];
-  return path + '.' + random + kTemporaryEnd.toByteArray();
+  return FolderOf(path) + TemporaryPrefix(NameOf(path), marker) + random;
 }
 
 bool WriteAll(int fd, const QByteArray& bytes, bool fromStart) {

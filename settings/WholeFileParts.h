@@ -16,12 +16,19 @@ QByteArray FolderOf(const QByteArray& path);
 // The last part of path, the file's own name.
 QByteArray NameOf(const QByteArray& path);
 
-// A new temporary's path beside path: "<name>.XXXXXX.tmp", six random letters or digits in place
-// of the X, a name no one gives a file of their own, so that a clean-up never takes a user's copy.
-QByteArray RandomTemporaryName(const QByteArray& path);
+// What a temporary beside the file is for: the new bytes on their way in, or the old bytes kept
+// to be put back when a write into the file itself is cut short.
+inline constexpr QByteArrayView kTemporaryMarker("ondulor-tmp");
+inline constexpr QByteArrayView kUndoMarker("ondulor-undo");
 
-// Whether entry is a name RandomTemporaryName gives for the file called name.
-bool IsTemporaryName(QByteArrayView entry, QByteArrayView name);
+// A new temporary's path beside path: ".<name>.<marker>-XXXXXXXXXXXX", twelve random letters or
+// digits in place of the X. Hidden, marked and random, it is a name no one gives a file of their
+// own, so that a clean-up never takes a user's copy.
+QByteArray RandomTemporaryName(const QByteArray& path, QByteArrayView marker = kTemporaryMarker);
+
+// Whether entry is a name RandomTemporaryName gives for the file called name with this marker.
+bool IsTemporaryName(QByteArrayView entry, QByteArrayView name,
+                     QByteArrayView marker = kTemporaryMarker);
 
 // Writes all of bytes through Files(), in chunks, at fd's position or, with fromStart, over the
 // file from its start; false on the first failure.

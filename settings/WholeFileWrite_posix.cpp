@@ -24,11 +24,12 @@ constexpr int kMaxLinkDepth = 40;
 
 // A temporary beside the file, new and ours alone, locked for as long as the returned
 // descriptor (or a duplicate of it) is open so that no other writer's clean-up takes it.
-std::optional<std::pair<FileDescriptor, QByteArray>> CreateTemporary(const QByteArray& path) {
+std::optional<std::pair<FileDescriptor, QByteArray>> CreateTemporary(const QByteArray& path,
+                                                                     mode_t mode = 0666) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     QByteArray name = RandomTemporaryName(path);
     FileDescriptor fd(
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
     if (fd.get() < 0 && errno == EEXIST) continue;
     if (fd.get() < 0) return std::nullopt;
     ::flock(fd.get(), LOCK_SH);
@@ -88,10 +89,42 @@ Copy CopyIdentity(int from, const struct stat& old, int to) {
   return (now.st_mode & 07777) == (old.st_mode & 07777) ? Copy::Done : Copy::NotPermitted;
 }
 
-// The old bytes back into a file that an in-place write failed on; all that can be done.
-void PutBack(int fd, const QByteArray& old) {
-  if (WriteAll(fd, old, true)) Files().Truncate(fd, off_t(old.size()));
-  Files().Sync(fd);
+// So that a name made or removed in the folder of path lasts.
+bool SyncFolderOf(const QByteArray& path) {
+  const FileDescriptor folder(Files().OpenFolder(FolderOf(path).constData()));
+  return folder.get() >= 0 && Files().SyncFolder(folder.get()) == 0;
+}
+
+// The old bytes back into a file that an in-place write failed on or was cut short in.
+bool PutBack(int fd, const QByteArray& old) {
+  const bool written = WriteAll(fd, old, true) && Files().Truncate(fd, off_t(old.size())) == 0;
+  return Files().Sync(fd) == 0 && written;
+}
+
+// The old bytes, whole and lasting beside the file under a name of their own before a single
+// byte of the file is overwritten: a writer killed midway leaves them for the next reader to put
+// back (ClearLeftovers). Readable by the owner alone, as the settings may be private. Locked for
+// as long as the returned descriptor is open, so that no clean-up puts them back meanwhile.
+std::optional<std::pair<FileDescriptor, QByteArray>> KeepUndoCopy(const QByteArray& path,
+                                                                  const QByteArray& old) {
+  auto created = CreateTemporary(path, 0600);
+  if (!created) return std::nullopt;
+  FileDescriptor& temporary = created->first;
+  const QByteArray& temporaryPath = created->second;
+  FileDescriptor keepsLock(::dup(temporary.get()));
+  // Only a whole copy takes the undo name: a part of one is a temporary, removed, never put back.
+  QByteArray undoPath = RandomTemporaryName(path, kUndoMarker);
+  if (!WriteAll(temporary.get(), old) || Files().Sync(temporary.get()) != 0 ||
+      Files().Close(temporary.release()) != 0 ||
+      Files().Rename(temporaryPath.constData(), undoPath.constData()) != 0) {
+    ::unlink(temporaryPath.constData());
+    return std::nullopt;
+  }
+  if (!SyncFolderOf(path)) {
+    ::unlink(undoPath.constData());
+    return std::nullopt;
+  }
+  return std::make_pair(std::move(keepsLock), std::move(undoPath));
 }
 
 bool WriteInPlace(const QByteArray& path, const QByteArray& bytes) {
@@ -99,21 +132,29 @@ bool WriteInPlace(const QByteArray& path, const QByteArray& bytes) {
   if (fd.get() < 0) return false;
   const FileContents old = ReadOpenFile(fd.get());
   if (old.state != FileContents::State::Read) return false;
+  const auto undo = KeepUndoCopy(path, old.bytes);
+  if (!undo) return false;
+  // The file holds the bytes it is to keep: the copy goes, and its going must last too, or a
+  // later reader would put the copy back.
+  const auto dropUndo = [&] {
+    return ::unlink(undo->second.constData()) == 0 && SyncFolderOf(path);
+  };
   // Room first: a full disk is found before a single old byte is overwritten.
   if (bytes.size() > old.bytes.size()) {
     const int error = Files().Allocate(fd.get(), off_t(bytes.size()));
     // A file system that cannot reserve space still takes the write; its errors are checked.
     if (error != 0 && error != EOPNOTSUPP) {
-      Files().Truncate(fd.get(), off_t(old.bytes.size()));
+      if (PutBack(fd.get(), old.bytes)) dropUndo();
       return false;
     }
   }
   if (!WriteAll(fd.get(), bytes, true) || Files().Truncate(fd.get(), off_t(bytes.size())) != 0 ||
       Files().Sync(fd.get()) != 0) {
-    PutBack(fd.get(), old.bytes);
+    if (PutBack(fd.get(), old.bytes)) dropUndo();
     return false;
   }
-  return Files().Close(fd.release()) == 0;
+  // A failed close may have lost bytes: the copy stays, to be put back by the next reader.
+  return Files().Close(fd.release()) == 0 && dropUndo();
 }
 
 enum class Replace { Done, Failed, NeedsInPlace };
@@ -158,33 +199,50 @@ Replace ReplaceByRename(const QByteArray& path, const QByteArray& bytes) {
     if (!backup.isEmpty()) ::unlink(backup.constData());
     return fail(Replace::Failed);
   }
-  bool lasting = true;
-  const FileDescriptor folder(
-      ::open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() >= 0) lasting = Files().SyncFolder(folder.get()) == 0;
+  const FileDescriptor folder(Files().OpenFolder(FolderOf(path).constData()));
+  // The rename cannot be made lasting, nor undone for sure: the new file is whole, so it stays.
+  if (folder.get() < 0) {
+    if (!backup.isEmpty()) ::unlink(backup.constData());
+    return Replace::Failed;
+  }
+  const bool lasting = Files().SyncFolder(folder.get()) == 0;
   if (!lasting && !backup.isEmpty() && ::rename(backup.constData(), path.constData()) == 0)
     backup.clear();
   if (!backup.isEmpty()) ::unlink(backup.constData());
   return lasting ? Replace::Done : Replace::Failed;
 }
 
-// Temporaries of ours that no writer holds: left by a writer that was killed.
-void RemoveStrayTemporaries(const QByteArray& path) {
+// The bytes of an undo copy back into the file they were taken from, in place as they were
+// taken, the copy removed only once the file has them for good.
+bool PutBackUndoCopy(int undo, const QByteArray& path) {
+  const FileContents old = ReadOpenFile(undo);
+  if (old.state != FileContents::State::Read) return false;
+  FileDescriptor file(::open(path.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  struct stat info {};
+  if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  return PutBack(file.get(), old.bytes) && Files().Close(file.release()) == 0;
+}
+
+}  // namespace
+
+// Only what no writer holds locked: its writer was killed. An undo copy is put back, so that the
+// file is whole again before it is read; other temporaries are removed.
+void ClearLeftovers(const QByteArray& path) {
   const QByteArray name = NameOf(path);
   DIR* folder = ::opendir(FolderOf(path).constData());
   if (!folder) return;
   while (const dirent* entry = ::readdir(folder)) {
-    if (!IsTemporaryName(entry->d_name, name)) continue;
+    const bool undo = IsTemporaryName(entry->d_name, name, kUndoMarker);
+    if (!undo && !IsTemporaryName(entry->d_name, name)) continue;
     const FileDescriptor stray(
         ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat info {};
     if (stray.get() < 0 || ::fstat(stray.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (::flock(stray.get(), LOCK_EX | LOCK_NB) == 0) ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    if (::flock(stray.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (!undo || PutBackUndoCopy(stray.get(), path)) ::unlinkat(::dirfd(folder), entry->d_name, 0);
   }
   ::closedir(folder);
 }
-
-}  // namespace
 
 QByteArray ThroughLinks(QByteArray path) {
   for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
@@ -213,11 +271,13 @@ bool MayWriteWholeFile(const QByteArray& path) {
 bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
   if (!MayWriteWholeFile(path)) return false;
   const QByteArray target = ThroughLinks(path);
+  // A temporary left as a second name of the file would make it look shared.
+  ClearLeftovers(target);
 
   Replace result = ReplaceByRename(target, bytes);
   if (result == Replace::NeedsInPlace)
     result = WriteInPlace(target, bytes) ? Replace::Done : Replace::Failed;
   if (result != Replace::Done) return false;
-  RemoveStrayTemporaries(target);
+  ClearLeftovers(target);
   return true;
 }

@@ -33,9 +33,10 @@ bool Grants(const QByteArray& path, DWORD access) {
   return true;
 }
 
-// Temporaries of ours left by a writer that was killed. One that a writer still has open cannot
-// be deleted: Windows refuses while the file is open.
-void RemoveStrayTemporaries(const QByteArray& path) {
+}  // namespace
+
+// One that a writer still has open cannot be deleted: Windows refuses while the file is open.
+void ClearLeftovers(const QByteArray& path) {
   const QByteArray folder = FolderOf(path), name = NameOf(path);
   WIN32_FIND_DATAW entry;
   const HANDLE search = ::FindFirstFileW(WidePath(folder + '*').c_str(), &entry);
@@ -47,8 +48,6 @@ void RemoveStrayTemporaries(const QByteArray& path) {
   } while (::FindNextFileW(search, &entry));
   ::FindClose(search);
 }
-
-}  // namespace
 
 // Windows programs meet no symbolic links in their own folders; a path names its file.
 QByteArray ThroughLinks(QByteArray path) {
@@ -68,6 +67,7 @@ bool MayWriteWholeFile(const QByteArray& path) {
 
 bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
   if (!MayWriteWholeFile(path)) return false;
+  ClearLeftovers(path);
   QByteArray temporary;
   FileDescriptor fd;
   for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
@@ -83,6 +83,6 @@ bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
     ::DeleteFileW(WidePath(temporary).c_str());
     return false;
   }
-  RemoveStrayTemporaries(path);
+  ClearLeftovers(path);
   return true;
 }

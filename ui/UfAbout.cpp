@@ -28,7 +28,8 @@ QString Credits() {
 }  // namespace
 
 QByteArray DefaultLogoPath() {
-  return ProgramFolder() + "logo.gif";
+  const QByteArray folder = ProgramFolder();
+  return folder.isEmpty() ? QByteArray() : folder + "logo.gif";
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent, const QByteArray& logoPath)

@@ -2,14 +2,14 @@
 // the web site, the release notes and the About box.
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
-#include <QUrl>
 
 #include "platform/Dialogs.h"
 #include "platform/TGoToWeb.h"
 #include "platform/TScreen.h"
 #include "platform/TTrayIcon.h"
+#include "settings/FilePath.h"
 #include "settings/ProgramFolder.h"
+#include "settings/RegularFile.h"
 #include "ui/ProgramIcon.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
@@ -52,14 +52,16 @@ void TfrmMain::Label10Click() {
     ShowMessage(QStringLiteral("No web browser could be started for %1").arg(GoToWeb1->Url));
 }
 
-// The notes installed beside the program, whatever the current folder is. Handed to the desktop
-// as a document, so that no program is started by name from the search path.
+// The notes installed beside the program, whatever the current folder is, named by the bytes
+// of its path, which need not be valid text. Handed to the desktop as a document, so that no
+// program is started by name from the search path.
 void TfrmMain::NewsClick() {
-  const QString notes = ProgramFolder() + "whatsnew.txt";
-  const QString shown = QDir::toNativeSeparators(notes);
-  if (!QFileInfo(notes).isFile())
+  const QByteArray folder = ProgramFolder();
+  const QByteArray notes = folder + "whatsnew.txt";
+  const QString shown = QDir::toNativeSeparators(DecodePath(notes));
+  if (folder.isEmpty() || !IsRegularFile(notes))
     ShowMessage(QStringLiteral("The release notes %1 are missing").arg(shown));
-  else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(notes)))
+  else if (!QDesktopServices::openUrl(FileUrl(notes)))
     ShowMessage(QStringLiteral("No program could be started to show %1").arg(shown));
 }
 

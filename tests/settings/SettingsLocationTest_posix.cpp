@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
 
 #include "settings/FilePath.h"
 #include "settings/ProgramFolder.h"
@@ -46,7 +47,8 @@ struct LocationCase {
   const char* write;  // the same
 };
 
-class SettingsLocation : public testing::TestWithParam<LocationCase> {
+// A program folder and a home of their own, in a temporary folder.
+class Folders : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
@@ -62,6 +64,8 @@ class SettingsLocation : public testing::TestWithParam<LocationCase> {
 
   QTemporaryDir root;
 };
+
+class SettingsLocation : public Folders, public testing::WithParamInterface<LocationCase> {};
 
 TEST_P(SettingsLocation, BesideTheProgramOrInTheUsersOwnFolder) {
   const LocationCase& c = GetParam();
@@ -99,25 +103,90 @@ INSTANTIATE_TEST_SUITE_P(
                                  "program/ondulor.ini", "home/.config/ondulor/ondulor.ini"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The user's first write starts from the administrator's file, in folders for the user alone.
-TEST_F(SettingsLocation, TheFirstUserFileStartsAsACopyOfTheSharedOne) {
+// A program folder that cannot be known (empty) or opened (longer than the system takes) sends
+// the settings to the user's own folder, never to the root of the file system or the current one.
+TEST_F(Folders, AnUnknownProgramFolderMeansTheUsersOwnFolder) {
+  const SetEnvironment config("XDG_CONFIG_HOME", Path("xdg"));
+  for (const QByteArray& folder :
+       {QByteArray(), Path("program/") + QByteArray(PATH_MAX, 'a') + "/"}) {
+    SCOPED_TRACE(folder.size());
+    SetProgramFolder([folder] { return folder; });
+    EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
+    EXPECT_EQ(SettingsFileToWrite("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
+  }
+}
+
+enum class Shared { None, Small, Large, LinkToSecret, Fifo };
+
+struct FirstUserFile {
+  const char* name;
+  Shared shared;
+  QByteArray copied;  // what the user's file starts with
+};
+
+const QByteArray kSite = "[Site]\r\nkept=1\r\n";
+const QByteArray kLargeSite = kSite + QByteArray(3 << 20, ';') + "\r\n";
+
+class UserFileStart : public Folders, public testing::WithParamInterface<FirstUserFile> {};
+
+// The user's first write starts from the administrator's file, when it is a regular file of its
+// own, in a file and folders for the user alone; a link to another file of the system is not
+// followed, even by the administrator.
+TEST_P(UserFileStart, CopiesOnlyTheSharedRegularFileForTheUserAlone) {
+  const FirstUserFile& c = GetParam();
   const SetEnvironment home("HOME", Path("home"));
   const SetEnvironment config("XDG_CONFIG_HOME", QByteArray());
-  QFile shared(DecodePath(Path("program/ondulor.ini")));
-  ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
-  shared.write("[Site]\r\nkept=1\r\n");
-  shared.close();
+  const QByteArray shared = Path("program/ondulor.ini");
+  const auto put = [](const QByteArray& path, const QByteArray& bytes) {
+    QFile file(DecodePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  };
+  switch (c.shared) {
+    case Shared::None:
+      break;
+    case Shared::Small:
+      put(shared, kSite);
+      break;
+    case Shared::Large:
+      put(shared, kLargeSite);
+      break;
+    case Shared::LinkToSecret:
+      put(Path("secret"), "root:secret\n");
+      ASSERT_EQ(::chmod(Path("secret").constData(), 0600), 0);
+      ASSERT_EQ(::symlink(Path("secret").constData(), shared.constData()), 0);
+      break;
+    case Shared::Fifo:
+      ASSERT_EQ(::mkfifo(shared.constData(), 0644), 0);
+      break;
+  }
   ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
 
   const QByteArray own = SettingsFileToWrite("ondulor.ini");
+  EXPECT_EQ(own, Path("home/.config/ondulor/ondulor.ini"));
   QFile copy(DecodePath(own));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-  EXPECT_EQ(copy.readAll(), "[Site]\r\nkept=1\r\n");
-  for (const char* folder : {"home/.config", "home/.config/ondulor"}) {
+  EXPECT_TRUE(copy.readAll() == c.copied);
+  for (const char* made : {"home/.config", "home/.config/ondulor"}) {
     struct stat info {};
-    ASSERT_EQ(::stat(Path(folder).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    ASSERT_EQ(::stat(Path(made).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
   }
+  struct stat info {};
+  ASSERT_EQ(::stat(own.constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(QDir(DecodePath(Path("home/.config/ondulor")))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"ondulor.ini"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserFileStart,
+                         testing::Values(FirstUserFile{"NoSharedFile", Shared::None, ""},
+                                         FirstUserFile{"Small", Shared::Small, kSite},
+                                         FirstUserFile{"LargerThanAPiece", Shared::Large,
+                                                       kLargeSite},
+                                         FirstUserFile{"LinkToASecret", Shared::LinkToSecret, ""},
+                                         FirstUserFile{"Fifo", Shared::Fifo, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "settings/FileCalls.h"
 #include "settings/FilePath.h"
@@ -99,7 +103,10 @@ class WholeFile : public testing::Test {
     QFile file(DecodePath(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
   }
-  QStringList Entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::System); }
+  // Hidden ones included: the writer's temporaries are.
+  QStringList Entries() const {
+    return QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+  }
 
   QTemporaryDir folder;
 };
@@ -170,6 +177,168 @@ TEST_F(WholeFile, KeepsHardLinksTogether) {
   EXPECT_EQ(Get(Path("shared.ini")), "short") << "the rest of the longer contents cut off";
 }
 
+// The system's calls, but the process is killed at the one numbered `at`, as a logout that
+// runs out of patience or the out-of-memory killer may strike anywhere in a save.
+class KillAtCall : public FileCalls {
+ public:
+  explicit KillAtCall(int at) : at_(at) {}
+  ssize_t Write(int fd, const void* data, size_t size) override {
+    Count();
+    return FileCalls::Write(fd, data, size);
+  }
+  ssize_t WriteAt(int fd, const void* data, size_t size, off_t offset) override {
+    Count();
+    return FileCalls::WriteAt(fd, data, size, offset);
+  }
+  int Allocate(int fd, off_t size) override {
+    Count();
+    return FileCalls::Allocate(fd, size);
+  }
+  int Truncate(int fd, off_t size) override {
+    Count();
+    return FileCalls::Truncate(fd, size);
+  }
+  int Sync(int fd) override {
+    Count();
+    return FileCalls::Sync(fd);
+  }
+  int Close(int fd) override {
+    Count();
+    return FileCalls::Close(fd);
+  }
+  int Rename(const char* from, const char* to) override {
+    Count();
+    return FileCalls::Rename(from, to);
+  }
+  int SyncFolder(int fd) override {
+    Count();
+    return FileCalls::SyncFolder(fd);
+  }
+  int OpenFolder(const char* path) override {
+    Count();
+    return FileCalls::OpenFolder(path);
+  }
+
+ private:
+  void Count() {
+    if (calls_++ == at_) ::raise(SIGKILL);
+  }
+  int at_;
+  int calls_ = 0;
+};
+
+// Runs what in a child process that is killed at its file call numbered `at`: what returned,
+// or nothing when the kill came first.
+std::optional<bool> RunKilledAt(int at, const std::function<bool()>& what) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    KillAtCall calls(at);
+    SetFileCalls(&calls);
+    ::_exit(what() ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) {
+    ADD_FAILURE() << "no child process";
+    return false;
+  }
+  if (WIFSIGNALED(status)) {
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    return std::nullopt;
+  }
+  return WEXITSTATUS(status) == 0;
+}
+
+struct KilledSave {
+  const char* name;
+  bool secondName;  // written in place
+  QByteArray before, after;
+};
+
+class KilledSaves : public WholeFile, public testing::WithParamInterface<KilledSave> {};
+
+// Killed at any call of a save, the writer leaves the old file or the new one, byte for byte and
+// under every name it has, once the next reader has cleared what was left; nothing else stays.
+// A reader killed while it puts old bytes back leaves them to be put back by the one after.
+TEST_P(KilledSaves, LeaveTheOldFileOrTheNew) {
+  const KilledSave& save = GetParam();
+  QStringList expected{"ondulor.ini"};
+  if (save.secondName) expected.append("other name");
+  const auto clearLeftovers = [this] {
+    ClearLeftovers(Path());
+    return true;
+  };
+  bool finished = false;
+  for (int at = 0; !finished; ++at) {
+    ASSERT_LT(at, 100) << "a save of this many calls";
+    SCOPED_TRACE(testing::Message() << "save killed at call " << at);
+    QDir(folder.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    Put(Path(), save.before);
+    if (save.secondName) {
+      ASSERT_EQ(::link(Path().constData(), Path("other name").constData()), 0);
+    }
+    const std::optional<bool> saved =
+        RunKilledAt(at, [&] { return WriteWholeFile(Path(), save.after); });
+    finished = saved.has_value();
+    if (finished) {
+      EXPECT_TRUE(*saved);
+    }
+    for (int readerAt = 0; !RunKilledAt(readerAt, clearLeftovers); ++readerAt) {
+      ASSERT_LT(readerAt, 100) << "a clean-up of this many calls";
+    }
+    const QByteArray now = Get(Path());
+    EXPECT_TRUE(now == save.before || now == save.after) << now.size() << " bytes";
+    if (finished) {
+      EXPECT_EQ(now, save.after);
+    }
+    if (save.secondName) {
+      EXPECT_EQ(Get(Path("other name")), now);
+    }
+    EXPECT_EQ(Entries(), expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, KilledSaves,
+                         testing::Values(KilledSave{"Growing", false, kOld, kNew},
+                                         KilledSave{"Shrinking", false, kNew, kOld},
+                                         KilledSave{"GrowingInPlace", true, kOld, kNew},
+                                         KilledSave{"ShrinkingInPlace", true, kNew, kOld}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A writer killed between making the old file's second name and the rename leaves that name:
+// the next save clears it first, and so replaces the file rather than writing into it.
+TEST_F(WholeFile, ClearsALeftoverSecondNameBeforeChoosingHowToWrite) {
+  Put(Path(), kOld);
+  ASSERT_EQ(::link(Path().constData(), Path(".ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2").constData()),
+            0);
+  struct stat before {};
+  ASSERT_EQ(::stat(Path().constData(), &before), 0);
+  ASSERT_TRUE(WriteWholeFile(Path(), kNew));
+  struct stat after {};
+  ASSERT_EQ(::stat(Path().constData(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "written in place";
+  EXPECT_EQ(after.st_nlink, 1u);
+  EXPECT_EQ(Get(Path()), kNew);
+  EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
+}
+
+// The folder cannot be opened to make the rename last: the save is reported, and the new file,
+// whole, stays.
+TEST_F(WholeFile, ReportsASaveThatCannotBeMadeLasting) {
+  class NoFolder : public FileCalls {
+    int OpenFolder(const char*) override {
+      errno = EACCES;
+      return -1;
+    }
+  } calls;
+  Put(Path(), kOld);
+  SetFileCalls(&calls);
+  EXPECT_FALSE(WriteWholeFile(Path(), kNew));
+  SetFileCalls(nullptr);
+  EXPECT_EQ(Get(Path()), kNew);
+  EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
+}
+
 // Another user's file saved by the administrator stays that user's, with its mode.
 TEST_F(WholeFile, KeepsOwnerGroupAndModeWhenTheAdministratorSaves) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator";
@@ -186,15 +355,32 @@ TEST_F(WholeFile, KeepsOwnerGroupAndModeWhenTheAdministratorSaves) {
 }
 #endif
 
-// Only a temporary of our own naming that no writer holds is taken; a copy of the user's with
-// a name like it is not.
-TEST_F(WholeFile, RemovesTemporariesLeftByACrash) {
-  for (const char* name : {"ondulor.ini.aB3dE9.tmp", "ondulor.ini.backup", "ondulor.ini.aB3dE9",
-                           "ondulor.ini.toolong1.tmp", "other.ini.aB3dE9.tmp"})
-    Put(Path(name), "x");
+// A start reads the settings: what a killed writer left goes then, not at the next save.
+TEST_F(WholeFile, AReadClearsLeftovers) {
+  Put(Path(), "[Options]\r\nLang=2\r\n");
+  Put(Path(".ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2"), "x");
+  EXPECT_EQ(TIniFile(Path()).ReadInteger("Options", "Lang", 0), 2);
+  EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
+}
+
+// Only a temporary of our own naming that no writer holds is taken; a user's copy with a name
+// like it is not, whatever it looks like.
+TEST_F(WholeFile, RemovesOnlyTemporariesLeftByACrash) {
+  const QStringList kept{".ondulor.ini.ondulor-tmp-short",
+                         ".other.ini.ondulor-tmp-aB3dE9fG7hJ2",
+                         "ondulor.ini.aB3dE9",
+                         "ondulor.ini.aB3dE9.tmp",
+                         "ondulor.ini.backup",
+                         "ondulor.ini.backup.tmp",
+                         "ondulor.ini.before.tmp",
+                         "ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2"};
+  for (const QString& name : kept)
+    Put(Path(name.toUtf8().constData()), "x");
+  Put(Path(".ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2"), "x");
   ASSERT_TRUE(WriteWholeFile(Path(), kOld));
-  EXPECT_EQ(Entries(), (QStringList{"ondulor.ini", "ondulor.ini.aB3dE9", "ondulor.ini.backup",
-                                    "ondulor.ini.toolong1.tmp", "other.ini.aB3dE9.tmp"}));
+  QStringList expected = kept + QStringList{"ondulor.ini"};
+  expected.sort();
+  EXPECT_EQ(Entries(), expected);
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -6,6 +10,7 @@
 #include <ostream>
 
 #include "MainWindowFixture.h"
+#include "settings/FilePath.h"
 
 namespace {
 
@@ -186,6 +191,28 @@ TEST_F(Settings, AFolderInThePlaceOfTheFileGivesTheDefaultsAndTheMessage) {
   EXPECT_EQ(messages, std::vector<QString>{WriteFailure()});
   EXPECT_TRUE(QFileInfo(SettingsPath()).isDir());
 }
+
+#ifndef _WIN32  // Only POSIX systems write a file with a second name in place.
+// A save of a file with a second name that was killed midway leaves its old bytes beside it; the
+// next start puts them back before reading, under both names, and leaves nothing else behind.
+TEST_F(Settings, AStartPutsBackAFileThatAKilledSaveLeftTorn) {
+  const QByteArray old = "[Options]\r\nLast BirthDate=367\r\n;mine\r\n";
+  Put("[Options]\r\nLast BirthDate=400\r\nte=367\r\n;mine\r\n");
+  const QString otherName = programFolder.filePath("other name");
+  ASSERT_EQ(::link(EncodePath(SettingsPath()).constData(), EncodePath(otherName).constData()), 0);
+  QFile undo(programFolder.filePath(".ondulor.ini.ondulor-undo-aB3dE9fG7hJ2"));
+  ASSERT_TRUE(undo.open(QIODevice::WriteOnly));
+  undo.write(old);
+  undo.close();
+  CreateWindow();
+  EXPECT_EQ(BirthDay(), 367);
+  QFile other(otherName);
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(other.readAll(), old);
+  EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"ondulor.ini", "other name"}));
+}
+#endif
 
 #ifndef _WIN32  // Windows redirects a protected folder's writes itself.
 // A program folder the user may not write, as a system-wide install is: the settings go to the

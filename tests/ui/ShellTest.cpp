@@ -1,3 +1,9 @@
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
@@ -151,6 +157,24 @@ TEST_F(ShellTest, TheWebSiteAndTheReleaseNotesGoToTheDesktop) {
   EXPECT_EQ(taker.urls[1], QUrl::fromLocalFile(programFolder.filePath("whatsnew.txt")));
   EXPECT_TRUE(messages.empty());
 }
+
+// A folder whose name is not valid text: the desktop is asked for the file by its bytes.
+#ifndef _WIN32
+TEST_F(ShellTest, TheReleaseNotesOfAFolderWhoseNameIsNotText) {
+  const QByteArray folder = EncodePath(programFolder.path()) + "/caf\xE9/";
+  ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+  const int notes = ::open((folder + "whatsnew.txt").constData(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(notes, 0);
+  ::close(notes);
+  SetProgramFolder([folder] { return folder; });
+  UrlTaker taker;
+  Control<QAction>("News")->trigger();
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(taker.urls.size(), 1u);
+  EXPECT_EQ(taker.urls[0].toEncoded(),
+            "file://" + EncodePath(programFolder.path()) + "/caf%E9/whatsnew.txt");
+}
+#endif
 
 struct FailedOpen {
   const char* action;
