@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 
 #include "settings/FileCalls.h"
 #include "settings/FileDescriptor.h"
+#include "settings/LockedTemporary.h"
 #include "settings/ProgramFolder.h"
 #include "settings/WholeFileParts.h"
 #include "settings/WholeFileWrite.h"
@@ -73,19 +73,15 @@ bool CopyAll(int from, int to) {
 // under a temporary name, locked against clean-ups meanwhile, and given its own name only when
 // complete; a file another start made meanwhile is kept.
 void MakeUserFile(const QByteArray& own, const QByteArray& shared) {
-  const QByteArray temporaryPath = RandomTemporaryName(own);
-  FileDescriptor temporary(::open(temporaryPath.constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (temporary.get() < 0) return;
-  ::flock(temporary.get(), LOCK_SH);
-  const FileDescriptor keepsLock(::dup(temporary.get()));
+  auto created = CreateLockedTemporary(own, 0600);
+  if (!created) return;
+  FileDescriptor& temporary = created->file;
+  const QByteArray& temporaryPath = created->path;
   const FileDescriptor source = shared.isEmpty() ? FileDescriptor() : OpenSharedFile(shared);
   if ((source.get() < 0 || CopyAll(source.get(), temporary.get())) &&
       Files().Sync(temporary.get()) == 0 && Files().Close(temporary.release()) == 0 &&
-      ::link(temporaryPath.constData(), own.constData()) == 0) {
-    const FileDescriptor folder(Files().OpenFolder(FolderOf(own).constData()));
-    if (folder.get() >= 0) Files().SyncFolder(folder.get());
-  }
+      ::link(temporaryPath.constData(), own.constData()) == 0)
+    SyncFolderOf(own);
   ::unlink(temporaryPath.constData());
 }
 

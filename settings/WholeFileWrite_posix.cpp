@@ -15,28 +15,13 @@
 
 #include "settings/FileCalls.h"
 #include "settings/FileDescriptor.h"
+#include "settings/LockedTemporary.h"
 #include "settings/RegularFile.h"
 #include "settings/WholeFileParts.h"
 
 namespace {
 
 constexpr int kMaxLinkDepth = 40;
-
-// A temporary beside the file, new and ours alone, locked for as long as the returned
-// descriptor (or a duplicate of it) is open so that no other writer's clean-up takes it.
-std::optional<std::pair<FileDescriptor, QByteArray>> CreateTemporary(const QByteArray& path,
-                                                                     mode_t mode = 0666) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    QByteArray name = RandomTemporaryName(path);
-    FileDescriptor fd(
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
-    if (fd.get() < 0 && errno == EEXIST) continue;
-    if (fd.get() < 0) return std::nullopt;
-    ::flock(fd.get(), LOCK_SH);
-    return std::make_pair(std::move(fd), std::move(name));
-  }
-  return std::nullopt;
-}
 
 std::set<std::string> AttributeNames(int fd) {
   std::set<std::string> names;
@@ -89,12 +74,6 @@ Copy CopyIdentity(int from, const struct stat& old, int to) {
   return (now.st_mode & 07777) == (old.st_mode & 07777) ? Copy::Done : Copy::NotPermitted;
 }
 
-// So that a name made or removed in the folder of path lasts.
-bool SyncFolderOf(const QByteArray& path) {
-  const FileDescriptor folder(Files().OpenFolder(FolderOf(path).constData()));
-  return folder.get() >= 0 && Files().SyncFolder(folder.get()) == 0;
-}
-
 // The old bytes back into a file that an in-place write failed on or was cut short in.
 bool PutBack(int fd, const QByteArray& old) {
   const bool written = WriteAll(fd, old, true) && Files().Truncate(fd, off_t(old.size())) == 0;
@@ -107,11 +86,10 @@ bool PutBack(int fd, const QByteArray& old) {
 // as long as the returned descriptor is open, so that no clean-up puts them back meanwhile.
 std::optional<std::pair<FileDescriptor, QByteArray>> KeepUndoCopy(const QByteArray& path,
                                                                   const QByteArray& old) {
-  auto created = CreateTemporary(path, 0600);
+  auto created = CreateLockedTemporary(path, 0600);
   if (!created) return std::nullopt;
-  FileDescriptor& temporary = created->first;
-  const QByteArray& temporaryPath = created->second;
-  FileDescriptor keepsLock(::dup(temporary.get()));
+  FileDescriptor& temporary = created->file;
+  const QByteArray& temporaryPath = created->path;
   // Only a whole copy takes the undo name: a part of one is a temporary, removed, never put back.
   QByteArray undoPath = RandomTemporaryName(path, kUndoMarker);
   if (!WriteAll(temporary.get(), old) || Files().Sync(temporary.get()) != 0 ||
@@ -124,7 +102,7 @@ std::optional<std::pair<FileDescriptor, QByteArray>> KeepUndoCopy(const QByteArr
     ::unlink(undoPath.constData());
     return std::nullopt;
   }
-  return std::make_pair(std::move(keepsLock), std::move(undoPath));
+  return std::make_pair(std::move(created->keepsLock), std::move(undoPath));
 }
 
 bool WriteInPlace(const QByteArray& path, const QByteArray& bytes) {
@@ -170,12 +148,10 @@ Replace ReplaceByRename(const QByteArray& path, const QByteArray& bytes) {
     if (oldInfo.st_nlink > 1) return Replace::NeedsInPlace;
     ::flock(old.get(), LOCK_SH);
   }
-  auto created = CreateTemporary(path);
+  auto created = CreateLockedTemporary(path);
   if (!created) return Replace::Failed;
-  FileDescriptor& temporary = created->first;
-  const QByteArray& temporaryPath = created->second;
-  // The lock goes with the open file, not the descriptor: this copy keeps it after the close.
-  const FileDescriptor keepsLock(::dup(temporary.get()));
+  FileDescriptor& temporary = created->file;
+  const QByteArray& temporaryPath = created->path;
   const auto fail = [&](Replace result) {
     ::unlink(temporaryPath.constData());
     return result;
