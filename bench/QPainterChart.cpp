@@ -9,21 +9,9 @@
 #include <array>
 
 #include "chart/ChartGeometry.h"
+#include "chart/ChartRenderer.h"
 #include "model/CycleMath.h"
-
-namespace {
-
-QColor ToQColor(TColor c) {
-  return QColor(c.Red, c.Green, c.Blue);
-}
-
-constexpr int kSampleDays = 17;
-
-// In the chart's drawing order; the average goes on top of them.
-constexpr std::array<TCycle, 4> kCurves{TCycle::cyPhysical, TCycle::cyIntellectual,
-                                        TCycle::cyIntuitional, TCycle::cyEmotional};
-
-}  // namespace
+#include "ui/ToQColor.h"
 
 void DrawChartWithQPainter(QImage& image, TDateTime viewDate, TDateTime birthDate,
                            int16_t curveWidth, bool antialiased) {
@@ -50,12 +38,13 @@ void DrawChartWithQPainter(QImage& image, TDateTime viewDate, TDateTime birthDat
   painter.drawLine(QPointF(1, zero), QPointF(w - 1, zero));
 
   const int64_t firstDay = int64_t{DayOffset(viewDate, birthDate)} - 8;
-  std::array<std::array<int32_t, kSampleDays>, kCurves.size()> values;
-  for (size_t c = 0; c < kCurves.size(); ++c)
-    DayCycleValues(kCurves[c], firstDay, kSampleDays, g.Amplitude, values[c].data());
+  std::array<std::array<int32_t, kSampleDays>, kCycles.size()> values;  // in TCycle's order
+  for (TCycle cycle : kCycles)
+    DayCycleValues(cycle, firstDay, kSampleDays, g.Amplitude, values[size_t(cycle)].data());
+  const auto& [physical, emotional, intellectual, intuitional] = values;
   std::array<int32_t, kSampleDays> average;
   for (int d = 0; d < kSampleDays; ++d)
-    average[d] = CycleAverage(values[0][d], values[1][d], values[3][d], values[2][d]);
+    average[d] = CycleAverage(physical[d], emotional[d], intellectual[d], intuitional[d]);
 
   // Segment by segment within each day step, as the chart draws them, so that the curves cross
   // over one another the same way.
@@ -68,8 +57,8 @@ void DrawChartWithQPainter(QImage& image, TDateTime viewDate, TDateTime birthDat
       painter.setPen(QPen(ToQColor(color), pen));
       painter.drawLine(point(d - 1, samples[d - 1]), point(d, samples[d]));
     };
-    for (size_t c = 0; c < kCurves.size(); ++c)
-      step(CycleTable(kCurves[c]).Color, values[c].data());
+    for (TCycle cycle : kDrawingOrder)
+      step(CycleTable(cycle).Color, values[size_t(cycle)].data());
     step(kAverageInfo.Color, average.data());
   }
 }

@@ -1,7 +1,6 @@
 #include "chart/ChartRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -14,13 +13,7 @@ void Refresh(ChartTarget& target) {
   if (target.Refresh) target.Refresh();
 }
 
-// Within each day step the curves are drawn in this order, their average last, on top of all.
-constexpr std::array<TCycle, 4> kDrawingOrder{TCycle::cyPhysical, TCycle::cyIntellectual,
-                                              TCycle::cyIntuitional, TCycle::cyEmotional};
-
-// The days from eight before the viewed one to eight after it, each curve's value on each: the
-// chart's seventeen samples, found one cycle at a time.
-constexpr int kSampleDays = 17;
+// Each curve's value on each sample day, found one cycle at a time.
 struct DaySamples {
   int32_t Cycle[kCycles.size()][kSampleDays];  // in TCycle's order
   int32_t Average[kSampleDays];

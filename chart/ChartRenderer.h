@@ -1,14 +1,23 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
 #include "chart/ChartGeometry.h"
 #include "chart/TCanvas.h"
+#include "model/Cycle.h"
 #include "model/TDateTime.h"
 
 inline constexpr std::string_view kInvalidDateMessage = "You must enter a valid date dd/mm/yy !";
+
+// Within each day step the curves are drawn in this order, their average last, on top of all.
+inline constexpr std::array<TCycle, 4> kDrawingOrder{TCycle::cyPhysical, TCycle::cyIntellectual,
+                                                     TCycle::cyIntuitional, TCycle::cyEmotional};
+
+// The days from eight before the viewed one to eight after it: the curves' samples.
+inline constexpr int kSampleDays = 17;
 
 // The chart control as the renderer sees it: its current size, the canvas of the image it
 // shows, a way to repaint it at once and a way to tell the user something went wrong. On a
