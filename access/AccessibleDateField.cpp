@@ -19,12 +19,17 @@ QString AccessibleDateField::text(QAccessible::Text t) const {
   return QAccessibleWidget::text(t);
 }
 
-void AccessibleDateField::selection(int, int* startOffset, int* endOffset) const {
+void AccessibleDateField::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
+  if (selectionIndex != 0 || selectionCount() == 0) return;
+  const auto [start, length] = Field()->SelectedSpan();
+  *startOffset = start;
+  *endOffset = start + length;
 }
 
+// The selected section shows as selected only while the field has the keyboard.
 int AccessibleDateField::selectionCount() const {
-  return 0;
+  return Field()->hasFocus() ? 1 : 0;
 }
 
 void AccessibleDateField::addSelection(int, int) {}
@@ -34,7 +39,7 @@ void AccessibleDateField::removeSelection(int) {}
 void AccessibleDateField::setSelection(int, int, int) {}
 
 int AccessibleDateField::cursorPosition() const {
-  return 0;
+  return Field()->CaretPosition();
 }
 
 void AccessibleDateField::setCursorPosition(int) {}

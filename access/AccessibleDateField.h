@@ -13,7 +13,8 @@ class AccessibleDateField : public QAccessibleWidget, public QAccessibleTextInte
   void* interface_cast(QAccessible::InterfaceType t) override;
   QString text(QAccessible::Text t) const override;
 
-  // The shown date as read-only text, with the caret at its start and nothing selected.
+  // The shown date as read-only text, with the caret at the start of the selected section,
+  // which is the selection while the field has the keyboard.
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
   int selectionCount() const override;
   void addSelection(int startOffset, int endOffset) override;

@@ -1,5 +1,6 @@
 #include "components/TDateTimePicker.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -41,6 +42,8 @@ QString LeftToRight(const QString& text) {
 TDateTimePicker::TDateTimePicker(QWidget* parent)
     : QWidget(parent), editor_(DateFieldFormat::ForLocale(QLocale())) {
   editor_.SetDate(CalendarDay(value_));
+  toldText_ = editor_.Text();
+  toldCaret_ = CaretPosition();
   setFont(MsSansSerif8());
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -61,7 +64,7 @@ void TDateTimePicker::SetDate(TDateTime value) {
   if (!day || *day == WholeDay(value_)) return;
   value_ = ComposeDateTime(*day, TimeOfDay(value_));
   editor_.SetDate(CalendarDay(*day));
-  update();
+  ShowChanges();
 }
 
 void TDateTimePicker::SetValue(TDateTime value) {
@@ -69,7 +72,7 @@ void TDateTimePicker::SetValue(TDateTime value) {
   if (!day) return;
   value_ = ComposeDateTime(*day, std::isfinite(value) ? TimeOfDay(value) : 0);
   editor_.SetDate(CalendarDay(*day));
-  update();
+  ShowChanges();
 }
 
 bool TDateTimePicker::CalendarShown() const {
@@ -82,10 +85,38 @@ QSize TDateTimePicker::sizeHint() const {
 
 // The field's value follows the editor's date; the time of day stays the field's own.
 void TDateTimePicker::Edited(bool changed) {
-  update();
+  ShowChanges();
   if (!changed) return;
   value_ = ComposeDateTime(DayNumber(editor_.Date()), TimeOfDay(value_));
   emit OnChange();
+}
+
+// Repaints, and tells a screen reader what changed since it was last told: the text, which is
+// also the field's value, and the caret, which stands at the start of the selected section.
+void TDateTimePicker::ShowChanges() {
+  update();
+  const QString text = editor_.Text();
+  if (text != toldText_) {
+    QAccessibleTextUpdateEvent textChange(this, 0, toldText_, text);
+    QAccessible::updateAccessibility(&textChange);
+    QAccessibleValueChangeEvent valueChange(this, text);
+    QAccessible::updateAccessibility(&valueChange);
+    toldText_ = text;
+  }
+  const int caret = CaretPosition();
+  if (caret != toldCaret_) {
+    QAccessibleTextCursorEvent caretMove(this, caret);
+    QAccessible::updateAccessibility(&caretMove);
+    toldCaret_ = caret;
+  }
+}
+
+std::pair<int, int> TDateTimePicker::SelectedSpan() const {
+  return editor_.SectionSpan(editor_.Section());
+}
+
+int TDateTimePicker::CaretPosition() const {
+  return SelectedSpan().first;
 }
 
 QRect TDateTimePicker::ButtonRect() const {
@@ -202,12 +233,12 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Backspace:
       editor_.Backspace();
-      update();
+      ShowChanges();
       return;
     case Qt::Key_Escape:
       if (!editor_.Typing()) break;
       editor_.Cancel();
-      update();
+      ShowChanges();
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -261,7 +292,7 @@ void TDateTimePicker::focusInEvent(QFocusEvent* event) {
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
     editor_.SelectSection(0);
   QWidget::focusInEvent(event);
-  update();
+  ShowChanges();
 }
 
 void TDateTimePicker::focusOutEvent(QFocusEvent* event) {

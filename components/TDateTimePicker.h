@@ -41,6 +41,9 @@ class TDateTimePicker : public QWidget {
   QDate ShownDate() const { return editor_.Date(); }
   QString Text() const { return editor_.Text(); }  // as shown, half-typed digits included
   int SelectedSection() const { return editor_.Section(); }
+  // Where the selected section starts and how long it is, in characters of Text().
+  std::pair<int, int> SelectedSpan() const;
+  int CaretPosition() const;  // at the start of the selected section
   bool CalendarShown() const;
 
   QSize sizeHint() const override;
@@ -60,6 +63,7 @@ class TDateTimePicker : public QWidget {
 
  private:
   void Edited(bool changed);
+  void ShowChanges();
   void ToggleCalendar();
   void Picked(QDate date);
   void Paste();
@@ -71,4 +75,6 @@ class TDateTimePicker : public QWidget {
   TDateTime value_ = 0;
   CalendarDropDown* calendar_ = nullptr;  // made when first dropped down
   WheelNotches wheel_;
+  QString toldText_;  // what a screen reader was last told
+  int toldCaret_ = 0;
 };

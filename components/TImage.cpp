@@ -73,9 +73,9 @@ QImage TImage::Wrap(const TRasterCanvas& canvas) {
 }
 
 void TImage::Describe(const QString& text) {
+  if (text == accessibleDescription()) return;
+  // Told by the widget itself, which sends the change event.
   setAccessibleDescription(text);
-  QAccessibleEvent told(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&told);
 }
 
 void TImage::SetFocusMark(const QRect& mark) {

@@ -28,8 +28,8 @@ class TImage : public QWidget {
   // is unchanged.
   static QImage Wrap(const TRasterCanvas& canvas);
 
-  // Tells a screen reader what the chart shows, as the control's description; told again at
-  // each call, since the picture may have changed under the same words.
+  // Tells a screen reader what the chart shows, as the control's description: one event when
+  // the words change, none when they stay, so that each change is spoken once.
   void Describe(const QString& text);
 
   // Where the focus mark goes, in the control's pixels; drawn only while it has the focus.

@@ -35,6 +35,8 @@ class TMarsCaption : public QWidget {
   QColor InactiveEndColor = QColor(192, 192, 192);
   QColor InactiveTextColor = QColor(192, 192, 192);
   int NumColors = 64;
+  // What a screen reader calls a tool window's close button, in the window's language.
+  QString CloseName = QStringLiteral("Close");
 
   // The colour of band i of NumColors, for the window's present activation state.
   QColor BandColor(int band, bool active) const;

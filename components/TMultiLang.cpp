@@ -115,6 +115,16 @@ void TMultiLang::SetActiveLanguage(uint8_t index) {
       row += rowLength;
     }
   }
+  emit Applied();
+}
+
+QString TMultiLang::Word(const QString& row) const {
+  if (activeLanguage_ >= Languages) return {};  // a table cut shorter since
+  const qsizetype rowLength = Languages + 1;
+  for (qsizetype at = 0; at + rowLength <= Words.size(); at += rowLength) {
+    if (Words[at].compare(row, Qt::CaseInsensitive) == 0) return Words[at + 1 + activeLanguage_];
+  }
+  return {};
 }
 
 QStringList TMultiLang::ReadWords(const QString& fileName) {

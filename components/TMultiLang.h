@@ -13,7 +13,8 @@
 // field or a control without a caption. A status bar then takes one row named '"' per panel, and
 // any component then takes one row named '".Hint' (ignoring case), whose cell sets its hint when it
 // is not empty. Rows that name nothing, hint and panel rows that follow no component, and a short
-// last row are stepped over.
+// last row are stepped over, so rows named after no component can hold words the program uses
+// itself, read with Word().
 class TMultiLang : public QObject {
   Q_OBJECT
 
@@ -29,8 +30,16 @@ class TMultiLang : public QObject {
   // past the last language is refused with an information box and changes nothing.
   void SetActiveLanguage(uint8_t index);
 
+  // The active language's text of the first row with that name (ignoring case); empty when no
+  // row has it.
+  QString Word(const QString& row) const;
+
   // A table kept as UTF-8 text, one row per line, its texts separated by tabs.
   static QStringList ReadWords(const QString& fileName);
+
+ signals:
+  // The table has been applied in a language: what it cannot name itself may follow.
+  void Applied();
 
  private:
   QObject* FindComponent(const QString& name) const;

@@ -1,5 +1,6 @@
 #include "ui/UfSeek.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include "model/SeekDay.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/FormatDateTime.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SeekTarget.h"
 #include "ui/ToQColor.h"
@@ -145,6 +147,16 @@ void TfrmSeek::HemisphereButton1Click() {
   }
   target_.SetLookForDate(*found);
   target_.ShowLookForDay();
+  AnnounceFound(*found);
+}
+
+// The keyboard stays on Seek, so a screen reader hears the day found from the dialog's
+// description: told at every search, also one that finds the same day again.
+void TfrmSeek::AnnounceFound(TDateTime day) {
+  const QString text = QStringLiteral("Found ") + FormatDateTime("ddd dd mmm yy", day);
+  if (text != accessibleDescription()) return setAccessibleDescription(text);
+  QAccessibleEvent told(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&told);
 }
 
 void TfrmSeek::hbtFinishClick() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "components/TForm.h"
+#include "model/TDateTime.h"
 
 namespace Ui {
 class frmSeek;
@@ -49,6 +50,7 @@ class TfrmSeek : public TForm {
  private:
   void SetUpControls();
   void ConnectEvents();
+  void AnnounceFound(TDateTime day);
 
   std::unique_ptr<Ui::frmSeek> ui_;
   TSeekTarget& target_;

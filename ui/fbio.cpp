@@ -9,12 +9,14 @@
 #include "chart/ChartRenderer.h"
 #include "components/TBalloonHint.h"
 #include "model/Cycle.h"
+#include "model/CycleMath.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/FormatDateTime.h"
 #include "platform/TScreen.h"
 #include "platform/TVersionInfoResource.h"
+#include "ui/DayLevelsText.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToQColor.h"
 #include "ui_fbio.h"
@@ -195,6 +197,7 @@ void TfrmMain::DrawChart() {
     const QPoint pointer = map->mapFromGlobal(QCursor::pos());
     mapMouseMove(pointer.x(), pointer.y());
   }
+  ShowKeyPointer();
   UpdateChartDescription();
 }
 
@@ -248,16 +251,15 @@ void TfrmMain::mapMouseMove(int X, int Y) {
   }
   map->setCursor(TScreen::Cursor(cursor));
   ShowReadout(X, Y);
+  UpdateChartDescription(true);
 }
 
-// The coordinates, the day and the level of a point of the chart, in the status bar, the hint
-// and the chart's description for screen readers.
+// The coordinates, the day and the level of a point of the chart, in the status bar and the hint.
 void TfrmMain::ShowReadout(int X, int Y) {
   ui_->StatusBar->SetPanelText(0, QStringLiteral("%1,%2").arg(X).arg(Y));
   const QString readout = ReadoutAt(X, Y);
   ui_->StatusBar->SetPanelText(1, readout);
   ui_->map->setToolTip(readout);
-  ui_->map->Describe(readout.simplified());
 }
 
 QString TfrmMain::ReadoutAt(int X, int Y) const {
@@ -274,13 +276,34 @@ QString TfrmMain::ReadoutAt(int X, int Y) const {
   return day + "\r\n    " + QString::number(static_cast<int>(level)) + " %";
 }
 
-// What a screen reader reads of the chart: the readout under the keyboard or the mouse pointer,
-// or the viewed day when neither is on the chart. Told again at every draw.
-void TfrmMain::UpdateChartDescription() {
-  if (keyColumn_) return ShowKeyPointer();
+// The day of a column and the levels the chart draws there, named as the legend names them.
+// Dates that give no day offset leave the day alone.
+QString TfrmMain::DayLevelsAt(int column) const {
+  const QString day = FormatDateTime("ddd dd mmm yy", std::trunc(state_.ViewDate - 7) + column);
+  if (day.isEmpty()) return {};
+  int32_t offset = 0;
+  try {
+    offset = DayOffset(state_.ViewDate, ui_->TheDate->Date());
+  } catch (const EDayOffsetError&) {
+    return day;
+  }
+  const LevelNames names{ui_->lblPhysique->text(), ui_->lblEmotion->text(),
+                         ui_->lblIntellectual->text(), ui_->lblIntuition->text(),
+                         ui_->lblaverage->text()};
+  return DayLevelsText(day, names, DayLevels(int64_t{offset} + column - kViewedDayColumn));
+}
+
+// What a screen reader reads of the chart: the levels of the keyboard pointer's day, the readout
+// under the mouse pointer, or else the levels of the viewed day. Told only when it changes, so
+// that a step is spoken once however many times it redraws.
+void TfrmMain::UpdateChartDescription(bool mouseOnChart) {
   QString description;
-  if (ui_->map->underMouse()) description = ReadoutAt(state_.PointerX, state_.PointerY);
-  if (description.isEmpty()) description = FormatDateTime("ddd dd mmm yy", state_.ViewDate);
+  if (keyColumn_) {
+    description = DayLevelsAt(*keyColumn_);
+  } else if (mouseOnChart || ui_->map->underMouse()) {
+    description = ReadoutAt(state_.PointerX, state_.PointerY);
+  }
+  if (description.isEmpty()) description = DayLevelsAt(kViewedDayColumn);
   ui_->map->Describe(description.simplified());
 }
 

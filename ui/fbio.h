@@ -128,6 +128,7 @@ class TfrmMain : public TForm, public TSeekTarget {
   void SaveSettings();
   void SetUpControls();
   void SetUpLanguages();
+  void LanguageApplied();
   void ConnectEvents();
   void SetUpShell();
   void SetUpKeyboard();
@@ -136,7 +137,10 @@ class TfrmMain : public TForm, public TSeekTarget {
   void ShowKeyPointer();
   void ShowReadout(int X, int Y);
   QString ReadoutAt(int X, int Y) const;
-  void UpdateChartDescription();
+  QString DayLevelsAt(int column) const;
+  // mouseOnChart: a move over the chart reports it, also before the chart knows it is under the
+  // mouse.
+  void UpdateChartDescription(bool mouseOnChart = false);
 
   std::unique_ptr<Ui::frmMain> ui_;
   TBalloonHint* BalloonHint1 = nullptr;

@@ -26,8 +26,8 @@ void TfrmMain::mapFocusChange(bool focused) {
     ShowKeyPointer();
   } else {
     keyColumn_.reset();
-    UpdateChartDescription();
   }
+  UpdateChartDescription();
 }
 
 void TfrmMain::mapKeyDown(int key) {
@@ -58,6 +58,7 @@ void TfrmMain::mapKeyDown(int key) {
       return;
   }
   ShowKeyPointer();
+  UpdateChartDescription();
 }
 
 // The keyboard pointer stands in the middle of its column, on the zero line.

@@ -13,6 +13,7 @@ void TfrmMain::SetUpLanguages() {
   connect(ui_->mnyFrench, &QAction::triggered, this, &TfrmMain::mnyFrenchClick);
   connect(ui_->mnySwedish, &QAction::triggered, this, &TfrmMain::mnySwedishClick);
   connect(ui_->mnyFinish, &QAction::triggered, this, &TfrmMain::mnyFinishClick);
+  connect(Lang, &TMultiLang::Applied, this, &TfrmMain::LanguageApplied);
   Lang->SetActiveLanguage(0);
 }
 
@@ -30,4 +31,12 @@ void TfrmMain::mnySwedishClick() {
 
 void TfrmMain::mnyFinishClick() {
   Lang->SetActiveLanguage(3);
+}
+
+// What the words table cannot set by itself: the names a screen reader gives the chart and the
+// painted close button, and the chart's description, which quotes the legend.
+void TfrmMain::LanguageApplied() {
+  ui_->map->setAccessibleName(Lang->Word(QStringLiteral("@Chart")));
+  ui_->MarsCaption1->CloseName = Lang->Word(QStringLiteral("@Close"));
+  UpdateChartDescription();
 }

@@ -68,16 +68,17 @@ TEST_F(AccessibilityTest, TheRefreshButtonIsAPushButtonThatCanBePressed) {
   EXPECT_TRUE(CanPress(refresh));
 }
 
-TEST_F(AccessibilityTest, TheChartIsDescribedByTheReadoutOrElseTheViewedDay) {
+TEST_F(AccessibilityTest, TheChartIsDescribedByTheReadoutOrElseTheViewedDaysLevels) {
   window->mnyBigClick();
   QAccessibleInterface* chart = Of(Map());
   EXPECT_EQ(chart->role(), QAccessible::Chart);
   EXPECT_EQ(Name(chart), "Chart");
-  EXPECT_EQ(chart->text(QAccessible::Description), "Fri 10 Mar 00");
+  const QString viewedDay = chart->text(QAccessible::Description);
+  EXPECT_TRUE(viewedDay.startsWith("Fri 10 Mar 00: Physical ")) << viewedDay.toStdString();
   window->mapMouseMove(225, 72);
   EXPECT_EQ(chart->text(QAccessible::Description), "Fri 10 Mar 00 50 %");
   window->mapClick();
-  EXPECT_EQ(chart->text(QAccessible::Description), "Fri 10 Mar 00")
+  EXPECT_EQ(chart->text(QAccessible::Description), viewedDay)
       << "the pointer is not over the chart: a redraw reads the viewed day again";
 }
 

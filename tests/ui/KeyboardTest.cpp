@@ -8,45 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowFixture.h"
+#include "KeyboardFixture.h"
 #include "components/THemisphereButton.h"
 #include "components/TRotaryKnob.h"
 #include "ui/UfSeek.h"
 
 namespace {
-
-struct Key {
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers = {};
-};
-
-std::vector<Key> Repeat(Qt::Key key, int times) {
-  return std::vector<Key>(times, Key{key});
-}
-
-std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// Each key goes where a user's would: to the focused control, else to the window.
-void Press(QWidget* window, const std::vector<Key>& keys) {
-  for (const Key& k : keys) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-    QTest::keyClick(target, k.key, k.modifiers);
-  }
-}
-
-// The mouse is kept off the windows: a chart under it reads the mouse's day after each redraw.
-class KeyboardTest : public MainWindowTest {
- protected:
-  void Show(QWidget* shown) {
-    QCursor::setPos(0, 0);
-    shown->show();
-    shown->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
-  }
-};
 
 // Every search of this dialog fails with a message, so the messages count the searches.
 class SeekDialogKeys : public KeyboardTest,
@@ -136,7 +103,10 @@ TEST_P(ChartKeys, MoveThePointerAndStepTheChart) {
   EXPECT_EQ(window->State().ViewDate, kNow + c.daysMoved);
   EXPECT_EQ(WholeDay(LookFor()->Date()), WholeDay(kNow + c.daysMoved));
   EXPECT_EQ(Status()->PanelText(1), c.readout);
-  EXPECT_EQ(Map()->accessibleDescription(), QString(c.readout).simplified());
+  const QString day = QString(c.readout).section(u'\r', 0, 0);
+  EXPECT_TRUE(Map()->accessibleDescription().startsWith(day + ": Physical "))
+      << "a screen reader reads the levels of the pointed day: "
+      << Map()->accessibleDescription().toStdString();
   EXPECT_EQ(window->State().PointerX, 0) << "the mouse pointer's place is the mouse's own";
 }
 
@@ -168,7 +138,8 @@ TEST_F(KeyboardTest, TabRunsThroughTheDateFieldsTheRefreshButtonAndTheChart) {
   EXPECT_EQ(window->KeyColumn(), 7);
   Press(window.get(), {{Qt::Key_Tab}});
   EXPECT_FALSE(window->KeyColumn().has_value()) << "leaving the chart drops its keyboard pointer";
-  EXPECT_EQ(Map()->accessibleDescription(), "Fri 10 Mar 00") << "then the viewed day is read";
+  EXPECT_TRUE(Map()->accessibleDescription().startsWith("Fri 10 Mar 00: "))
+      << "then the viewed day's levels are read";
 }
 
 TEST_F(KeyboardTest, ClicksLeaveTheFocusWhereItWas) {
