@@ -91,16 +91,15 @@ void TDateTimePicker::Edited(bool changed) {
   emit OnChange();
 }
 
-// Repaints, and tells a screen reader what changed since it was last told: the text, which is
-// also the field's value, and the caret, which stands at the start of the selected section.
+// Repaints, and tells a screen reader what changed since it was last told: the text and the
+// caret, which stands at the start of the selected section.
 void TDateTimePicker::ShowChanges() {
   update();
   const QString text = editor_.Text();
   if (text != toldText_) {
+    // A date is no number for the value interface: the text carries it.
     QAccessibleTextUpdateEvent textChange(this, 0, toldText_, text);
     QAccessible::updateAccessibility(&textChange);
-    QAccessibleValueChangeEvent valueChange(this, text);
-    QAccessible::updateAccessibility(&valueChange);
     toldText_ = text;
   }
   const int caret = CaretPosition();

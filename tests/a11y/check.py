@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 """Walks Ondulor's tree over AT-SPI and checks the roles, names, values and actions a screen
-reader is given; opens the seek dialog, reaches its Seek button with Tab and presses it with
-Space. Run by run.sh, which provides the display, the buses and the program."""
+reader is given, and the events it hears: a date stepped, the chart's day levels read from the
+keyboard, in English and in French; opens the seek dialog, reaches its Seek button with Tab and
+presses it with Space. Run by run.sh, which provides the display, the buses and the program, the
+birth date set to 15 December 1974."""
+import datetime
+import math
 import re
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 APP_NAME = "Ondulor"
 failures = []
@@ -91,9 +95,71 @@ def press(node):
     return a.doAction(names.index("press"))
 
 
+heard = []  # (event type, source role, source name, what it carries), oldest first
+
+
+def hear(event):
+    source = event.source
+    heard.append((event.type, source.getRoleName() if source else None,
+                  source.name if source else None, event.any_data))
+
+
+listener = Atspi.EventListener.new(hear)
+for kind in ("object:text-changed", "object:text-caret-moved",
+             "object:property-change:accessible-description",
+             "object:property-change:accessible-value"):
+    listener.register(kind)
+
+
+def pump(seconds):
+    """Lets the events of the last seconds arrive."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
+
+
+def heard_from(kind, role, name=None):
+    return [e for e in heard if e[0].startswith(kind) and e[1] == role
+            and (name is None or e[2] == name)]
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True, timeout=20)
-    time.sleep(0.5)
+    pump(0.5)
+
+
+BIRTH = datetime.date(1974, 12, 15)
+PERIODS = (23, 28, 33, 38)
+
+
+def model_levels(offset):
+    """The four cycles and their average at a day offset, truncated as the chart truncates them."""
+    cycles = [math.trunc(100 * math.sin(2 * math.pi * offset / t)) for t in PERIODS]
+    return cycles + [math.trunc(sum(cycles) / 4)]
+
+
+def near(levels, day):
+    """Whether levels lie within a point of the model's for the day. The chart counts whole days
+    between the full values, the two fields' times of day included, so its offset is the days
+    between the dates or one less."""
+    days = (day - BIRTH).days
+    return levels is not None and any(
+        all(abs(a - b) <= 1 for a, b in zip(levels, model_levels(offset)))
+        for offset in (days, days - 1))
+
+
+def spoken_levels(description, names):
+    """The five levels a chart description reads, in the legend's order, or None."""
+    levels = []
+    for name in names:
+        found = re.search(re.escape(name) + r" ([−-]?\d+) %", description or "")
+        if not found:
+            return None
+        levels.append(int(found.group(1).replace("−", "-")))
+    return levels
 
 
 def main_window(app):
@@ -130,6 +196,46 @@ if check(bar is not None, "a status bar"):
     check(bar.childCount == 2 and all(p.getRoleName() == "label" for p in bar),
           "its two panels are labels")
 check(find(window, "push button", "Close") is not None, "the title bar's close button")
+
+# The keyboard on the main window: Look for speaks a stepped date, and the chart speaks the levels
+# of the day under its keyboard pointer, once per step.
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Ondulor", "windowactivate",
+                "--sync"], check=False, timeout=20)
+pump(1)
+heard.clear()
+key("Up")
+check(bool(heard_from("object:text-changed", "spin button", "Look for")),
+      "Up on Look for sends a text event from Look for: %r" % heard[:4])
+key("Down")
+key("Tab", "Tab", "Tab")
+window = main_window(application())
+chart = find(window, "chart", "Chart")
+if check(chart is not None and focused(chart), "Tab reaches the chart"):
+    heard.clear()
+    key("Right")
+    pump(1)
+    changes = heard_from("object:property-change:accessible-description", "chart")
+    check(len(changes) == 1, "one step is told once: %d description events" % len(changes))
+    chart = find(main_window(application()), "chart", "Chart")
+    pointed = datetime.date.today() + datetime.timedelta(days=1)
+    english = ("Physical", "Emotional", "Intellectual", "Intuitional", "Average")
+    levels = spoken_levels(chart.description, english)
+    check(near(levels, pointed) and chart.description.startswith(pointed.strftime("%a %d %b")),
+          "the chart reads %s's levels: %r" % (pointed, chart.description))
+    french_item = find(main_window(application()), "menu item", "French")
+    if check(french_item is not None, "the menu item French"):
+        french_item.queryAction().doAction(0)
+        pump(1)
+        chart = find(main_window(application()), "chart")
+        french = ("Physique", "Emotivité", "Intelligence", "Intuition", "Moyenne")
+        levels = chart and spoken_levels(chart.description, french)
+        check(chart is not None and chart.name not in ("", "Chart") and near(levels, pointed),
+              "in French the chart is %r and reads %r" % (chart and chart.name,
+                                                          chart and chart.description))
+        english_item = find(main_window(application()), "menu item", "Anglais")
+        if check(english_item is not None, "the menu item Anglais"):
+            english_item.queryAction().doAction(0)
+            pump(1)
 
 # File > Seek, through the menu item's own action.
 menu = find(window, "menu item", "Seek")
@@ -172,10 +278,21 @@ for _ in range(8):
         break
 if check(reached is not None, "Tab reaches the push button 'Seek'"):
     before = find(main_window(application()), "chart", "Chart").description
+    heard.clear()
     key("space")
     after = until(lambda: (lambda d: d if d != before else None)(
         find(main_window(application()), "chart", "Chart").description), 10)
     check(after is not None, "Space on Seek moves the chart: %r -> %r" % (before, after))
+    pump(1)
+    look_for = find(main_window(application()), "spin button", "Look for")
+    found = text_of(look_for) if look_for else None
+    told = [e for e in heard if found and (
+        (e[1] == "spin button" and e[2] == "Look for" and e[0].startswith("object:text-changed"))
+        or (e[0].endswith("accessible-description") and e[2] == "Seek a day"))]
+    dialog = seek_dialog(application())
+    check(bool(told) and dialog is not None and dialog.description.startswith("Found "),
+          "the day found is told: %r, the dialog reads %r" % (told[:3],
+                                                              dialog and dialog.description))
     key("Escape")
     check(until(lambda: seek_dialog(application()) is None, 5) is not None,
           "Esc closes the seek dialog")

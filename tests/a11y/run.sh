@@ -90,6 +90,8 @@ waitfor 15 sh -c "dbus-send --bus='$A11Y' --reply-timeout=2000 --print-reply --d
 # A copy of its own, so that the settings it writes on closing stay in the scratch folder.
 mkdir "$RUN/program"
 cp "$PROGRAM" "$RUN/program/"
+# Born 15 December 1974, so that the levels read out can be checked against the cycles.
+printf '[Options]\r\nLast BirthDate=27378\r\nLang=0\r\n' >"$RUN/program/ondulor.ini"
 cd "$RUN/program" || fail "no program folder"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "./$(basename "$PROGRAM")" \
   >"$RUN/program.log" 2>&1 &

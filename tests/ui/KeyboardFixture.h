@@ -39,4 +39,3 @@ class KeyboardTest : public MainWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
   }
 };
-
