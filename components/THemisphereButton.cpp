@@ -105,19 +105,53 @@ void THemisphereButton::paintEvent(QPaintEvent*) {
 
   const QPoint sink = down_ ? QPoint(1, 1) : QPoint(0, 0);
   if (!caption_.isEmpty()) {
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(rect().translated(sink), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    // The face is the button's own colour whatever the desktop's palette: so is its text.
+    painter.setPen(FocusInk(FaceColor));
+    const QString underlined = u'&' + QString(caption_).replace(u'&', QStringLiteral("&&"));
+    painter.drawText(rect().translated(sink),
+                     Qt::AlignCenter | Qt::TextSingleLine |
+                         (altHeld_ ? Qt::TextShowMnemonic : Qt::TextHideMnemonic),
+                     underlined);
   }
   if (!glyph_.isNull()) {
     const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
     const QPoint at((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2);
     painter.drawPixmap(at + sink, glyph_);
   }
-  if (hasFocus()) {
-    const int inset = BevelWidth + 3;
-    DrawFocusMark(painter, rect().adjusted(inset, inset, -inset, -inset),
-                  palette().color(QPalette::ButtonText));
+  if (hasFocus() && face.isValid()) {
+    QRadialGradient ink = DomeGradient(FaceColor);
+    ink.setStops(FocusInkStops(ink.stops()));
+    DrawFocusRing(painter, face.adjusted(1, 1, -1, -1), ink);
   }
+}
+
+// The window passes on the keys its controls leave, Alt among them.
+void THemisphereButton::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  window()->installEventFilter(this);
+}
+
+bool THemisphereButton::eventFilter(QObject* watched, QEvent* event) {
+  bool held = altHeld_;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+        held = event->type() == QEvent::KeyPress;
+      break;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+      held = false;
+      break;
+    default:
+      break;
+  }
+  if (!accelerator_) held = false;  // no letter to underline
+  if (held != altHeld_) {
+    altHeld_ = held;
+    update();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void THemisphereButton::mousePressEvent(QMouseEvent* event) {

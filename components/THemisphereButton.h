@@ -10,7 +10,8 @@ class QShortcut;
 // A domed push button: an elliptical, shaded face with a lowered bevel and a glyph or a caption
 // in the middle. It clicks when the left button, pressed on it, is released inside the ellipse.
 // From the keyboard it is reached by Tab only (a click leaves the focus where it was), shows a
-// focus mark, and clicks on Space or Return; Alt and the caption's first letter click it too.
+// focus mark, and clicks on Space or Return; Alt and the caption's first letter click it too,
+// and while Alt is held that letter is underlined.
 class THemisphereButton : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString glyph READ GlyphPath WRITE SetGlyphPath)
@@ -47,6 +48,8 @@ class THemisphereButton : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UpdateAccelerator();
@@ -57,4 +60,5 @@ class THemisphereButton : public QWidget {
   QShortcut* accelerator_ = nullptr;
   bool pressed_ = false;  // the left button went down inside the ellipse
   bool down_ = false;     // drawn pressed: held and still inside
+  bool altHeld_ = false;  // in this button's window, which has the keyboard
 };

@@ -64,7 +64,8 @@ void TImage::paintEvent(QPaintEvent*) {
   QImage image = Wrap(canvas_);
   image.setDevicePixelRatio(canvasRatio_);
   painter.drawImage(QPoint(0, 0), image);
-  if (hasFocus() && !focusMark_.isEmpty()) DrawFocusMark(painter, focusMark_, Qt::black);
+  if (hasFocus() && !focusMark_.isEmpty())
+    DrawFocusMark(painter, focusMark_, Qt::black);  // on a white chart
 }
 
 QImage TImage::Wrap(const TRasterCanvas& canvas) {

@@ -3,10 +3,11 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "components/FocusMark.h"
 
 namespace {
 
@@ -82,11 +83,7 @@ void TRotaryKnob::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(p.color(QPalette::ButtonText), 2, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(centre + direction * radius * 0.3, centre + direction * radius * 0.8);
 
-  if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-  }
+  if (hasFocus()) DrawFocusMark(painter, rect(), FocusInk(p.color(QPalette::Window)));
 }
 
 void TRotaryKnob::mousePressEvent(QMouseEvent* event) {

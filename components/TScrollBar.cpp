@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "components/FocusMark.h"
+
 namespace {
 
 // The classic style's arrows vanish in a button 9 pixels high; these keep 3 by 5 pixels.
@@ -14,6 +16,8 @@ class ClassicScrollBarStyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    // The bar draws its own focus mark round the whole of it: the thumb is too small to hold one.
+    if (element == PE_FrameFocusRect) return;
     if (element != PE_IndicatorArrowLeft && element != PE_IndicatorArrowRight) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;
@@ -39,4 +43,11 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   auto* style = new ClassicScrollBarStyle;
   style->setParent(this);
   setStyle(style);
+}
+
+void TScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  DrawFocusMark(painter, rect(), FocusInk(palette().color(QPalette::Button)));
 }

@@ -214,8 +214,10 @@ QImage TfrmMain::ChartPicture() const {
 }
 
 void TfrmMain::ApplySize(const WindowSize& size) {
-  // A hidden date field would keep the keyboard and take typed dates unseen.
-  if (!size.barsShown && ui_->pDate->isAncestorOf(focusWidget())) setFocus();
+  // A hidden date field would keep the keyboard and take typed dates unseen: the chart, shown
+  // at every size, takes it and shows where it is.
+  if (!size.barsShown && ui_->pDate->isAncestorOf(focusWidget()))
+    ui_->map->setFocus(Qt::OtherFocusReason);
   ui_->pDate->setVisible(size.barsShown);
   ui_->PLegende->setVisible(size.barsShown);
   state_.CurveWidth = size.curveWidth;

@@ -158,6 +158,7 @@ TEST_F(MainWindowTest, TheLittleSizeTakesTheFocusFromTheHiddenDateFields) {
     field->setFocus();
     const TDateTime before = field->Date();
     window->mnyLittleClick();
+    EXPECT_TRUE(Map()->hasFocus()) << "the chart, shown at every size, takes the keyboard";
     QWidget* typedInto = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
     QTest::keyClick(typedInto, Qt::Key_Up);
     QTest::keyClicks(typedInto, "1999");
