@@ -24,10 +24,11 @@ QAccessibleInterface* AccessibleMarsCaption::child(int index) const {
   if (index > buttons || !Caption()->ToolWindow()) return nullptr;
   TMarsCaption* caption = Caption();
   return closeButton_.At(0, [caption](int) {
-    return new AccessiblePart(caption,
-                              {QAccessible::Button, [caption] { return caption->CloseName; },
-                               [caption] { return caption->CloseButtonRect(); },
-                               [caption] { caption->window()->close(); }});
+    return new AccessiblePart(caption, {QAccessible::Button,
+                                        [caption] { return caption->CloseName; },
+                                        [caption] { return caption->CloseButtonRect(); },
+                                        [caption] { caption->window()->close(); },
+                                        {}});
   });
 }
 

@@ -28,6 +28,7 @@ QAccessible::State AccessiblePart::state() const {
   QAccessible::State state;
   state.invisible = !owner_ || !owner_->isVisible();
   state.readOnly = role() == QAccessible::StaticText;
+  if (owner_ && description_.AddState) description_.AddState(state);
   return state;
 }
 

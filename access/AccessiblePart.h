@@ -13,8 +13,9 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
   struct Description {
     QAccessible::Role Role = QAccessible::StaticText;
     std::function<QString()> Name;
-    std::function<QRect()> Place;  // in the owner's pixels
-    std::function<void()> Press;   // none: the part cannot be pressed
+    std::function<QRect()> Place;                       // in the owner's pixels
+    std::function<void()> Press;                        // none: the part cannot be pressed
+    std::function<void(QAccessible::State&)> AddState;  // what else the part's state says
   };
 
   AccessiblePart(QWidget* owner, Description description);

@@ -21,6 +21,7 @@ QAccessibleInterface* AccessibleStatusBar::child(int index) const {
     return new AccessiblePart(bar, {QAccessible::StaticText,
                                     [bar, i] { return bar->PanelText(i).simplified(); },
                                     [bar, i] { return bar->PanelRect(i); },
+                                    {},
                                     {}});
   });
 }

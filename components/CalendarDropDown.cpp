@@ -1,6 +1,7 @@
 #include "components/CalendarDropDown.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,9 +24,19 @@ CalendarDropDown::CalendarDropDown(QWidget* field, QDate first, QDate last)
   connect(calendar_, &QCalendarWidget::activated, this, &CalendarDropDown::Pick);
   if (auto* view = calendar_->findChild<QAbstractItemView*>()) view->installEventFilter(this);
   calendar_->installEventFilter(this);
+  // The month buttons show only arrows: a screen reader needs their names.
+  const std::pair<const char*, const char*> monthButtons[] = {
+      {"qt_calendar_prevmonth", "Previous month"}, {"qt_calendar_nextmonth", "Next month"}};
+  for (const auto& [objectName, name] : monthButtons) {
+    if (auto* button = calendar_->findChild<QWidget*>(objectName))
+      button->setAccessibleName(QString::fromLatin1(name));
+  }
 }
 
 void CalendarDropDown::ShowFor(QDate date) {
+  // Named after the field it drops from, as a screen reader names that field.
+  if (QAccessibleInterface* field = QAccessible::queryAccessibleInterface(field_))
+    setAccessibleName(field->text(QAccessible::Name));
   calendar_->setSelectedDate(date);
   adjustSize();
   QPoint place = field_->mapToGlobal(QPoint(0, field_->height()));

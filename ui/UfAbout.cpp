@@ -45,6 +45,7 @@ TfrmAbout::TfrmAbout(QWidget* parent, const QByteArray& logoPath)
   // The main window and the seek dialog wait, the notification icon's window does not.
   setWindowModality(Qt::WindowModal);
   ui_->Memo1->setPlainText(Credits());
+  ui_->Memo1->setAccessibleName(QStringLiteral("Credits"));  // it has no label to name it
   ui_->GIFImage1->LoadFromFile(logoPath);
   ui_->GIFImage1->setAccessibleName(QStringLiteral("Logo"));  // a picture has no text to name it
   connect(ui_->Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);

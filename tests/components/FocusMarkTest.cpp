@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](QWidget* parent) {
                   auto* chart = new TImage(parent);
                   chart->setGeometry(10, 10, 19, 40);  // one day column
-                  chart->Canvas();  // white until drawn on
+                  chart->Canvas();                     // white until drawn on
                   chart->SetFocusMark(QRect(0, 0, 19, 40));
                   return chart;
                 }}),

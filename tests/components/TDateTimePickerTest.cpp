@@ -1,10 +1,12 @@
 #include "components/TDateTimePicker.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "components/CalendarDropDown.h"
 #include "platform/CalendarDay.h"
 
 namespace {
@@ -425,6 +428,47 @@ TEST(CalendarClick, PicksTheDayClicked) {
   EXPECT_FALSE(typing.field->CalendarShown());
   EXPECT_EQ(typing.Day(), QDate(1975, 12, 15));
   EXPECT_EQ(typing.changes, 1);
+}
+
+// March 2000 begins on a Wednesday: in a week from Monday, the table's first week row starts on
+// 28 February and its last on 3 April.
+TEST(CalendarToAScreenReader, NamesItsButtonsItsWindowAndEachDayByItsDate) {
+  TypingField typing("en_GB", kMarch10);
+  typing.field->setAccessibleName("Look for");
+  typing.Type("[F4]");
+  auto* dropDown = typing.field->findChild<CalendarDropDown*>();
+  ASSERT_NE(dropDown, nullptr);
+  auto named = [](QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+  };
+  EXPECT_EQ(named(dropDown), "Look for");
+  EXPECT_EQ(named(dropDown->findChild<QWidget*>("qt_calendar_prevmonth")), "Previous month");
+  EXPECT_EQ(named(dropDown->findChild<QWidget*>("qt_calendar_nextmonth")), "Next month");
+
+  auto* view = dropDown->findChild<QTableView*>();
+  ASSERT_NE(view, nullptr);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+  const int columns = view->model()->columnCount() + 1;  // and the hidden headers' row and column
+  auto cell = [&](int row, int column) { return table->child((row + 1) * columns + column + 1); };
+  struct Day {
+    int row, column;
+    const char* name;
+  };
+  for (const Day& d : {Day{0, 0, "Mon"}, Day{1, 0, "Monday, 28 February 2000"},
+                       Day{2, 4, "Friday, 10 March 2000"}, Day{6, 0, "Monday, 3 April 2000"}}) {
+    ASSERT_NE(cell(d.row, d.column), nullptr);
+    EXPECT_EQ(cell(d.row, d.column)->text(QAccessible::Name), d.name);
+  }
+  const QModelIndex current = view->currentIndex();
+  QAccessibleInterface* focused = cell(current.row(), current.column());
+  EXPECT_EQ(focused->text(QAccessible::Name), "Friday, 10 March 2000");
+  EXPECT_TRUE(focused->state().focused);
+  EXPECT_TRUE(focused->state().selected);
+  EXPECT_EQ(table->indexOfChild(focused), (current.row() + 1) * columns + current.column() + 1);
+
+  cell(1, 0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(typing.field->CalendarShown());
+  EXPECT_EQ(typing.Day(), QDate(2000, 2, 28)) << "a day pressed by a screen reader is picked";
 }
 
 struct ClickCase {

@@ -65,6 +65,7 @@ TEST_F(AccessibilityTest, TheRefreshButtonIsAPushButtonThatCanBePressed) {
   QAccessibleInterface* refresh = Of(window.get(), "btRefresh");
   EXPECT_EQ(refresh->role(), QAccessible::Button);
   EXPECT_EQ(Name(refresh), "Click here to refresh your biorythm") << "named by its hint";
+  EXPECT_EQ(refresh->text(QAccessible::Description), "") << "and not read twice";
   EXPECT_TRUE(CanPress(refresh));
 }
 
@@ -226,7 +227,9 @@ TEST_F(AccessibilityTest, TheAboutBoxHasItsTextItsOkButtonAndTheLogoAsAnImage) {
   QAccessibleInterface* ok = Of(&about, "Button1");
   EXPECT_EQ(ok->role(), QAccessible::Button);
   EXPECT_TRUE(CanPress(ok));
+  EXPECT_TRUE(Of(&about)->state().modal) << "it blocks the other windows, and says so";
   QAccessibleInterface* memo = Of(&about, "Memo1");
+  EXPECT_EQ(Name(memo), "Credits");
   ASSERT_NE(memo->textInterface(), nullptr);
   EXPECT_FALSE(memo->textInterface()->text(0, memo->textInterface()->characterCount()).isEmpty());
 }
