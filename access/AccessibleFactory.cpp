@@ -3,9 +3,11 @@
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QTableView>
 
+#include "access/AccessibleButtonBox.h"
 #include "access/AccessibleCalendarView.h"
 #include "access/AccessibleChart.h"
 #include "access/AccessibleDateField.h"
@@ -35,6 +37,7 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
   if (auto* caption = qobject_cast<TMarsCaption*>(object))
     return new AccessibleMarsCaption(caption);
   // A window drawing its own frame is still a window, not a nameless pane.
+  if (auto* box = qobject_cast<QDialogButtonBox*>(object)) return new AccessibleButtonBox(box);
   // The day table of a drop-down calendar.
   if (auto* view = qobject_cast<QTableView*>(object)) {
     if (auto* calendar = qobject_cast<QCalendarWidget*>(view->parentWidget()))

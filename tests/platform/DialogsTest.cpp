@@ -1,7 +1,9 @@
 #include "platform/Dialogs.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +54,31 @@ TEST(ShowMessage, HoldsTheActiveWindowsFamilyButNotAWindowOfItsOwn) {
   EXPECT_EQ(mainClicks, 0);
   EXPECT_EQ(dialogClicks, 0);
   EXPECT_EQ(trayClicks, 1);
+}
+
+// To a screen reader only OK reads as focused, not the row of buttons that hands it the keyboard.
+TEST(ShowMessage, ReadsAsFocusedOnlyOnItsButton) {
+  QWidget main;
+  main.show();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  std::vector<std::pair<QString, bool>> focused;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    auto* ok = box->findChild<QPushButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([ok] { return ok && ok->hasFocus(); }));
+    for (QWidget* part :
+         {static_cast<QWidget*>(box->findChild<QDialogButtonBox*>()), static_cast<QWidget*>(ok)}) {
+      if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(part))
+        focused.emplace_back(part->metaObject()->className(), accessible->state().focused);
+    }
+    box->close();
+  });
+  ShowMessage("Arguments too complex");
+  const std::vector<std::pair<QString, bool>> expected{{"QDialogButtonBox", false},
+                                                       {"QPushButton", true}};
+  EXPECT_EQ(focused, expected);
 }
 
 }  // namespace
