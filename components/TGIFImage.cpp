@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QMovie>
+#include <QPainter>
 
 #include "settings/RegularFile.h"
 
@@ -41,6 +42,14 @@ bool TGIFImage::LoadFromFile(const QByteArray& fileName) {
   setMovie(movie_);
   if (isVisible()) movie_->start();
   return true;
+}
+
+// As the label would, but fitted smoothly to a denser screen rather than in blocks.
+void TGIFImage::paintEvent(QPaintEvent* event) {
+  if (!movie_ || movie_->currentPixmap().isNull()) return QLabel::paintEvent(event);
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(contentsRect().topLeft(), movie_->currentPixmap());
 }
 
 void TGIFImage::showEvent(QShowEvent* event) {

@@ -22,6 +22,7 @@ class TGIFImage : public QLabel {
   QMovie* Movie() const { return movie_; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 

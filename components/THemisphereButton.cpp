@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QShortcut>
@@ -9,6 +10,7 @@
 #include <cmath>
 
 #include "components/FocusMark.h"
+#include "components/Scale2x.h"
 
 namespace {
 
@@ -58,6 +60,11 @@ THemisphereButton::THemisphereButton(QWidget* parent) : QWidget(parent) {
 void THemisphereButton::SetGlyphPath(const QString& path) {
   glyphPath_ = path;
   glyph_ = QPixmap(path);
+  glyph2x_ = QPixmap();
+  if (!glyph_.isNull()) {
+    glyph2x_ = QPixmap::fromImage(Scale2x(glyph_.toImage()));
+    glyph2x_.setDevicePixelRatio(2);
+  }
   update();
 }
 
@@ -116,7 +123,11 @@ void THemisphereButton::paintEvent(QPaintEvent*) {
   if (!glyph_.isNull()) {
     const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
     const QPoint at((width() - glyphSize.width()) / 2, (height() - glyphSize.height()) / 2);
-    painter.drawPixmap(at + sink, glyph_);
+    // On a denser screen the glyph is drawn at twice its detail, then fitted smoothly.
+    // Asked of the surface painted on, which a widget rendered elsewhere is not.
+    const bool dense = painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1.25;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, dense);
+    painter.drawPixmap(at + sink, dense ? glyph2x_ : glyph_);
   }
   if (hasFocus() && face.isValid()) {
     QRadialGradient ink = DomeGradient(FaceColor);

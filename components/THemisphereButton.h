@@ -56,6 +56,7 @@ class THemisphereButton : public QWidget {
 
   QString glyphPath_;
   QPixmap glyph_;
+  QPixmap glyph2x_;  // for screens of twice the density and more
   QString caption_;
   QShortcut* accelerator_ = nullptr;
   bool pressed_ = false;  // the left button went down inside the ellipse

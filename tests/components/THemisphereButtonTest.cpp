@@ -180,4 +180,26 @@ TEST_F(DomeButton, TakesTheFocusByTabShowsItAndClicksOnSpaceOrReturn) {
   EXPECT_EQ(clicks, 4);
 }
 
+// On a screen of twice the density the glyph's diagonals are drawn finer than 2 x 2 blocks of the
+// ordinary one.
+TEST_F(DomeButton, DrawsItsGlyphInFinerStepsOnADenserScreen) {
+  const QImage ordinary = Picture();
+  QImage dense(button->size() * 2, QImage::Format_RGB32);
+  dense.setDevicePixelRatio(2);
+  dense.fill(Qt::white);
+  button->render(&dense, QPoint(), QRegion(), QWidget::DrawChildren);
+  const QRect glyph = GlyphBounds(ordinary);
+  ASSERT_FALSE(glyph.isEmpty());
+  int finer = 0;
+  for (int y = glyph.top(); y <= glyph.bottom(); ++y) {
+    for (int x = glyph.left(); x <= glyph.right(); ++x) {
+      const bool ink = qGray(ordinary.pixel(x, y)) < 32;
+      for (const QPoint quarter : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+        if ((qGray(dense.pixel(QPoint(2 * x, 2 * y) + quarter)) < 32) != ink) ++finer;
+      }
+    }
+  }
+  EXPECT_GT(finer, 0);
+}
+
 }  // namespace
