@@ -35,9 +35,9 @@ TEST(Scale2x, FillsTheStepsOfADiagonalAndDoublesTheRest) {
        {"........", "........", "..##....", "..###...", "...###..", "....##..", "........",
         "........"}},
       {{"##", "##"}, {"####", "####", "####", "####"}},
-      {{".#.", ".#.", ".#."},
-       {"..##..", "..##..", "..##..", "..##..", "..##..", "..##.."}}};
-  for (const Case& c : cases) EXPECT_EQ(Rows(Scale2x(Picture(c.in))), c.out) << c.in.join('/').toStdString();
+      {{".#.", ".#.", ".#."}, {"..##..", "..##..", "..##..", "..##..", "..##..", "..##.."}}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Rows(Scale2x(Picture(c.in))), c.out) << c.in.join('/').toStdString();
 }
 
 }  // namespace
