@@ -5,7 +5,8 @@
 #include <optional>
 
 // What the command line asks of the program. It is read before the application object exists,
-// so that --help, --version and a mistyped option answer on a terminal without a display.
+// so that --help, --version and a mistyped option answer on a terminal without a display. An
+// option that asks for something else gets a field of its own here, read in ReadCommandLine.
 struct CommandLine {
   // The program answers on the terminal and ends instead of showing its window: with exit code 0
   // the text goes to standard output, otherwise to standard error.
