@@ -71,7 +71,7 @@ fuzz:
 # The Debian package, $(BUILD_DIR)/ondulor_<version>_<arch>.deb; dpkg-shlibdeps finds the
 # libraries it needs, and the check reads the package back (.ci/run runs it).
 package: program
-	@scripts/bootstrap.sh dpkg-dev appstream
+	@scripts/bootstrap.sh dpkg-dev appstream lintian
 	@$(call ninja,$(BUILD_DIR),--target ondulor_icons)
 	@rm -f $(BUILD_DIR)/ondulor_*.deb
 	@cd $(BUILD_DIR) && log=$$(cpack -G DEB 2>&1) || { echo "$$log" >&2; exit 1; }

@@ -67,6 +67,10 @@ void TDateTimePicker::SetDate(TDateTime value) {
   ShowChanges();
 }
 
+void TDateTimePicker::ChangeDate(TDateTime value) {
+  if (const std::optional<TDateTime> day = DayInRange(value)) Picked(CalendarDay(*day));
+}
+
 void TDateTimePicker::SetValue(TDateTime value) {
   const std::optional<TDateTime> day = DayInRange(value);
   if (!day) return;

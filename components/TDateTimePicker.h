@@ -21,6 +21,8 @@ class CalendarDropDown;
 // - Date() gives the full value, time of day included;
 // - SetDate() changes only the whole day and keeps the field's own time of day; it does nothing
 //   when the day is the same, and it never runs OnChange;
+// - ChangeDate() writes the day as SetDate() does and reports a new day as a user's edit does,
+//   for a program that moves the field on the user's behalf;
 // - each new day the user gives runs OnChange, after which Date() carries that day with the
 //   field's time of day. A typed date the field refuses runs nothing.
 class TDateTimePicker : public QWidget {
@@ -36,6 +38,7 @@ class TDateTimePicker : public QWidget {
 
   TDateTime Date() const;
   void SetDate(TDateTime value);
+  void ChangeDate(TDateTime value);
   void SetValue(TDateTime value);
 
   QDate ShownDate() const { return editor_.Date(); }

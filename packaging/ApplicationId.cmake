@@ -5,6 +5,11 @@
 # the icon, and the program hands it to the desktop so that its windows are linked to that entry.
 set(ONDULOR_WEB_SITE "https://ondulor.example.org/")
 set(ONDULOR_CONTACT_MAIL "ondulor@example.org")
+# The program's name: its windows' class on X11 (Qt's class is the application's name), which
+# the desktop entry gives as StartupWMClass, so that X11 desktops tie the windows to the entry.
+set(ONDULOR_APP_NAME Ondulor)
+# Who answers for the package and its release history.
+set(ONDULOR_MAINTAINER "Ondulor <${ONDULOR_CONTACT_MAIL}>")
 string(REGEX REPLACE "^https?://([^/:]+).*" "\\1" web_site_host "${ONDULOR_WEB_SITE}")
 if(NOT web_site_host MATCHES "^[a-z0-9-]+(\\.[a-z0-9-]+)+$")
   message(FATAL_ERROR "No host name to make the application id from in ${ONDULOR_WEB_SITE}")

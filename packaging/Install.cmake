@@ -22,7 +22,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake)
 install(CODE "
   include([[${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake]])
   ondulor_write_desktop_entry([[${desktop_dir}/installed/${desktop_entry}]]
-                              \"\${CMAKE_INSTALL_PREFIX}/${ONDULOR_INSTALL_DIR}\" ${ONDULOR_APP_ID})
+                              \"\${CMAKE_INSTALL_PREFIX}/${ONDULOR_INSTALL_DIR}\" ${ONDULOR_APP_ID}
+                              ${ONDULOR_APP_NAME})
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
        FILES [[${desktop_dir}/installed/${desktop_entry}]])
 ")
@@ -31,7 +32,8 @@ install(CODE "
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   ondulor_write_desktop_entry(${desktop_dir}/check/${desktop_entry}
-                              "/opt/my \"50%\" `$apps\\/ondulor" ${ONDULOR_APP_ID})
+                              "/opt/my \"50%\" `$apps\\/ondulor" ${ONDULOR_APP_ID}
+                              ${ONDULOR_APP_NAME})
   add_test(NAME desktop_entry
            COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_dir}/check/${desktop_entry})
 endif()
@@ -57,7 +59,39 @@ add_custom_target(ondulor_icons DEPENDS ${icon_pngs})
 install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps
         RENAME ${ONDULOR_APP_ID}.svg)
 
-# What software centres show: name, summary, licences, screenshot and this version.
+# The release history, written once in whatsnew.txt: the metainfo's releases and the package's
+# changelog are made from it whenever it changes.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(releases_script ${CMAKE_CURRENT_LIST_DIR}/releases.py)
+set(doc_dir ${desktop_dir}/doc)
+file(MAKE_DIRECTORY ${doc_dir})
+execute_process(
+  COMMAND ${Python3_EXECUTABLE} ${releases_script} ${PROJECT_SOURCE_DIR}/whatsnew.txt
+          ${PROJECT_VERSION} ${ONDULOR_MAINTAINER} ${desktop_dir}/releases.xml
+          ${doc_dir}/changelog.gz
+  RESULT_VARIABLE releases_result)
+if(NOT releases_result EQUAL 0)
+  message(FATAL_ERROR "The release history could not be read from whatsnew.txt")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/whatsnew.txt
+                                                               ${releases_script})
+file(READ ${desktop_dir}/releases.xml ONDULOR_RELEASES)
+string(REGEX MATCH "date=\"([0-9-]+)\"" release_date "${ONDULOR_RELEASES}")
+set(ONDULOR_RELEASE_DATE ${CMAKE_MATCH_1})
+
+# What software centres show: name, summary, licence, screenshot and the releases.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/metainfo.xml.in
                ${desktop_dir}/${ONDULOR_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${desktop_dir}/${ONDULOR_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# The licence in the form Debian reads, and the manual page, compressed as Debian asks: at the
+# highest level, without a name or time stamp.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${doc_dir}/copyright @ONLY)
+install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz DESTINATION share/doc/ondulor)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ondulor.1.in ${doc_dir}/ondulor.1 @ONLY)
+execute_process(COMMAND gzip -9nc ${doc_dir}/ondulor.1 OUTPUT_FILE ${doc_dir}/ondulor.1.gz
+                RESULT_VARIABLE gzip_result)
+if(NOT gzip_result EQUAL 0)
+  message(FATAL_ERROR "The manual page could not be compressed")
+endif()
+install(FILES ${doc_dir}/ondulor.1.gz DESTINATION share/man/man1)

@@ -1,16 +1,18 @@
 # `make package`: a Debian package of what the install rules put under /usr. Its dependencies are
 # the shared libraries the program uses, found by dpkg-shlibdeps, and what it loads by name: the
-# fonts its forms are mapped to, CUPS, which a print asks about the printer, and Qt's Wayland
-# plugin for desktops without X11.
+# fonts its forms are mapped to, CUPS, which a print asks about the printer, and, recommended,
+# Qt's Wayland plugin for desktops without X11 and xdg-open, which opens the web site and the
+# release notes.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ondulor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Ondulor <${ONDULOR_CONTACT_MAIL}>")
+set(CPACK_PACKAGE_CONTACT ${ONDULOR_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "biorhythm chart from a birth date")
+# Lines of at most 80 characters, as Debian's policy asks of the extended description.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Ondulor draws a person's biorhythm: four sine cycles that start at birth and their average, "
-    "over fifteen days around a chosen date, and seeks the next day on which the cycles lie near "
-    "chosen levels.")
+    "Ondulor draws a person's biorhythm: four sine cycles that start at birth and\n"
+    "their average, over fifteen days around a chosen date, and seeks the next day\n"
+    "on which the cycles lie near chosen levels.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -22,5 +24,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 if(CUPS_FOUND)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libcups2")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 include(CPack)

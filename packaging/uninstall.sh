@@ -20,4 +20,4 @@ DESTDIR=$stage cmake --install "$build" --prefix "$prefix" >/dev/null
   rm -f "$prefix/${file#./}"
 done
 rm -f "$prefix/share/applications/ondulor.desktop" "$prefix"/share/icons/hicolor/*/apps/ondulor.{png,svg}
-rmdir "$prefix/lib/ondulor" 2>/dev/null || true
+rmdir "$prefix/lib/ondulor" "$prefix/share/doc/ondulor" 2>/dev/null || true

@@ -1,7 +1,19 @@
 #include "platform/TTrayIcon.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+
+namespace {
+
+// Without a StatusNotifierItem host, Qt falls back to an XEmbed notification area, which only
+// X11 has and which Qt watches through a signal of its X11 platform alone; elsewhere it would ask
+// for that signal in vain, with a warning at every start, for an icon that could never show.
+bool XEmbedAreaPossible() {
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+}  // namespace
 
 TTrayIcon::TTrayIcon(const QIcon& icon, QMenu* popupMenu, QObject* owner,
                      bool hostReportsDoubleClicks)
@@ -14,7 +26,7 @@ TTrayIcon::TTrayIcon(const QIcon& icon, QMenu* popupMenu, QObject* owner,
   icon_->setContextMenu(popupMenu_);
   connect(icon_, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) { Activated(reason); });
-  icon_->show();
+  if (QSystemTrayIcon::isSystemTrayAvailable() || XEmbedAreaPossible()) icon_->show();
 }
 
 void TTrayIcon::Activated(int reason) {

@@ -18,7 +18,8 @@ class TTrayIcon : public QObject {
   Q_OBJECT
 
  public:
-  // Registers the icon at once, with no tooltip.
+  // Registers the icon at once, with no tooltip, where a notification area can show it now or
+  // later (a StatusNotifierItem host, or any X11 desktop, whose area may start after us).
   TTrayIcon(const QIcon& icon, QMenu* popupMenu, QObject* owner,
             bool hostReportsDoubleClicks = TrayHostReportsDoubleClicks());
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make ninja-build g++ pkg-config
+  cmake make ninja-build g++ pkg-config python3
   qt6-base-dev libgl-dev libxcb1-dev qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation

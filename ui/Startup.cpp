@@ -6,7 +6,7 @@
 #include "ui/WebSite.h"
 
 OndulorWindows StartOndulor(QApplication& app) {
-  app.setApplicationName("Ondulor");
+  app.setApplicationName(kApplicationName);
   // Names the installed desktop entry, so that task bars and Wayland compositors show its name
   // and icon for our windows.
   QGuiApplication::setDesktopFileName(kApplicationId);

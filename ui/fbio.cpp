@@ -350,6 +350,7 @@ void TfrmMain::btRefreshClick() {
   DrawChart();
 }
 
+// The field reports the new day, so the chart follows it as it follows a typed date.
 void TfrmMain::DateLookForDblClick() {
-  ui_->DateLookFor->SetDate(Now());
+  ui_->DateLookFor->ChangeDate(Now());
 }

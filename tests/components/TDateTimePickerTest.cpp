@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "components/CalendarDropDown.h"
 #include "platform/CalendarDay.h"
@@ -90,6 +91,21 @@ TEST_P(WritingTheDate, KeepsTheFieldsTimeOfDayAndRunsNoOnChange) {
   EXPECT_EQ(field.Date(), c.expected);
   EXPECT_EQ(field.ShownDate(), c.shown);
   EXPECT_EQ(changes, 0);
+}
+
+// The same write on the user's behalf: one OnChange for a new day, which already reads it.
+TEST_P(WritingTheDate, OnTheUsersBehalfReportsOnlyANewDay) {
+  const WriteCase& c = GetParam();
+  field.SetValue(c.start);
+  std::vector<TDateTime> reported;
+  QObject::connect(&field, &TDateTimePicker::OnChange, [&] { reported.push_back(field.Date()); });
+  field.ChangeDate(c.written);
+  EXPECT_EQ(field.Date(), c.expected);
+  EXPECT_EQ(field.ShownDate(), c.shown);
+  if (c.expected == c.start)
+    EXPECT_TRUE(reported.empty());
+  else
+    EXPECT_EQ(reported, std::vector<TDateTime>{c.expected});
 }
 
 INSTANTIATE_TEST_SUITE_P(

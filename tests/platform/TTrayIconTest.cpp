@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <QMenu>
+#include <QStringList>
 #include <QSystemTrayIcon>
+#include <functional>
 
 namespace {
 
 struct TrayFixture : testing::Test {
+  // What Qt says while the icon is made and used.
+  static QStringList& Said() {
+    static QStringList said;
+    return said;
+  }
+  QtMessageHandler previousHandler = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { Said() << message; });
   TrayFixture() {
     connect(first, [this] { ++firstRuns; });
     connect(second, [this] { ++secondRuns; });
@@ -20,12 +29,18 @@ struct TrayFixture : testing::Test {
   QAction* second = menu.addAction("&Quit");
   TTrayIcon* tray = new TTrayIcon(QIcon(":/MAINICON"), &menu, &owner);
   int firstRuns = 0, secondRuns = 0;
+  ~TrayFixture() override {
+    qInstallMessageHandler(previousHandler);
+    Said().clear();
+  }
 };
 
-// The test platform has no notification area: the icon is still set up, silently.
-TEST_F(TrayFixture, RegistersTheIconWithItsMenuAndNoTooltip) {
+// The test platform has no notification area and none can come: the icon is set up but not
+// shown, and nothing is said.
+TEST_F(TrayFixture, SetsUpTheIconWithItsMenuAndNoTooltipSilently) {
   QSystemTrayIcon* icon = tray->SystemIcon();
-  EXPECT_TRUE(icon->isVisible());
+  EXPECT_EQ(icon->isVisible(), QSystemTrayIcon::isSystemTrayAvailable());
+  EXPECT_EQ(Said(), QStringList());
   EXPECT_FALSE(icon->icon().isNull());
   EXPECT_TRUE(icon->toolTip().isEmpty());
   EXPECT_EQ(icon->contextMenu(), &menu);

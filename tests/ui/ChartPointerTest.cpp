@@ -167,13 +167,30 @@ TEST_F(MainWindowTest, ASteppedDayOutlivesABirthDateChange) {
   EXPECT_DOUBLE_EQ(window->State().ViewDate, 36602 + kLookForTime);
 }
 
-TEST_F(MainWindowTest, DoubleClickOnTheLookForFieldBringsItBackToToday) {
-  window->mapMouseMove(0, 50);
-  window->mapClick();
-  const TDateTime stepped = window->State().ViewDate;
-  window->DateLookForDblClick();
+// Field and chart come back to today together, to the pixel as when today's date is typed.
+TEST_F(MainWindowTest, DoubleClickOnTheLookForFieldBringsTheChartBackToToday) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const auto stepTwoDaysBack = [&] {
+    const QPoint dayBack(50, 50);
+    QTest::mouseMove(Map(), dayBack);
+    for (int step = 0; step < 2; ++step)
+      QTest::mouseClick(Map(), Qt::LeftButton, {}, dayBack);
+    ASSERT_EQ(WholeDay(window->State().ViewDate), 36593);
+  };
+  stepTwoDaysBack();
+  QTest::keyClick(LookFor(), Qt::Key_Home);
+  QTest::keyClicks(LookFor(), "03/10/2000");
+  const TDateTime typedViewDate = window->State().ViewDate;
+  const std::vector<uint32_t> typedChart = ChartPixels();
+  EXPECT_DOUBLE_EQ(typedViewDate, 36595 + kLookForTime);
+
+  stepTwoDaysBack();
+  ASSERT_NE(ChartPixels(), typedChart);
+  QTest::mouseDClick(LookFor(), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_DOUBLE_EQ(LookFor()->Date(), 36595 + kLookForTime);
-  EXPECT_EQ(window->State().ViewDate, stepped) << "the field alone moves";
+  EXPECT_EQ(window->State().ViewDate, typedViewDate);
+  EXPECT_EQ(ChartPixels(), typedChart);
 }
 
 }  // namespace

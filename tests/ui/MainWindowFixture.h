@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,10 @@ class MainWindowTest : public testing::Test {
   TStatusBar* Status() const { return Control<TStatusBar>("StatusBar"); }
   TDateTimePicker* LookFor() const { return Control<TDateTimePicker>("DateLookFor"); }
   TDateTimePicker* BirthDate() const { return Control<TDateTimePicker>("TheDate"); }
+  std::vector<uint32_t> ChartPixels() const {
+    const TRasterCanvas& canvas = Map()->Canvas();
+    return {canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height()};
+  }
 
   QTemporaryDir programFolder;
   QTemporaryDir userConfig;

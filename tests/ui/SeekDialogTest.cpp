@@ -58,11 +58,6 @@ class SeekDialogTest : public MainWindowTest {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
   }
 
-  std::vector<uint32_t> ChartPixels() const {
-    const TRasterCanvas& canvas = Map()->Canvas();
-    return {canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height()};
-  }
-
   // The chart the main window must show for a viewed date and the birth date in its field.
   std::vector<uint32_t> ExpectedChart(TDateTime viewDate) const {
     TRasterCanvas expected(Map()->width(), Map()->height());

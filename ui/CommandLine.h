@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the command line asks of the program. It is read before the application object exists,
+// so that --help, --version and a mistyped option answer on a terminal without a display. An
+// option that asks for something else gets a field of its own here, read in ReadCommandLine.
+struct CommandLine {
+  // The program answers on the terminal and ends instead of showing its window: with exit code 0
+  // the text goes to standard output, otherwise to standard error.
+  struct Answer {
+    QString text;
+    int exitCode = 0;
+  };
+  std::optional<Answer> answer;
+};
+
+// The exit code of a command line the program does not understand.
+constexpr int kCommandLineMisuse = 2;
+
+// The arguments as the system gives them, the program's own name first.
+QStringList CommandLineArguments(int argc, char** argv);
+
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+// Prints the answer where it belongs and gives the exit code.
+int PrintAnswer(const CommandLine::Answer& answer);
