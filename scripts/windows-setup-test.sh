@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" != --on-screen ]; then
   build=$(cd "$1" && pwd)
-  linux_picture=${2:-}
+  linux_picture=${2:+$(realpath "$2")}
   if [ "$(id -u)" -eq 0 ]; then
     user=ondulor-wine
     id "$user" >/dev/null 2>&1 || useradd -m "$user"
