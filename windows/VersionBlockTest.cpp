@@ -63,7 +63,8 @@ int MainIconWidth(int size) {
 }
 
 TEST(VersionBlock, MainIconHoldsEverySizeWindowsAsksFor) {
-  for (int size : {16, 24, 32, 48, 256}) EXPECT_EQ(MainIconWidth(size), size) << size;
+  for (int size : {16, 24, 32, 48, 256})
+    EXPECT_EQ(MainIconWidth(size), size) << size;
 }
 
 // The manifest that keeps the program's writes where it makes them and its windows sharp.
