@@ -103,7 +103,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine64 wine
 # What the start of the whole program on a virtual screen needs besides.
 WINDOWS_SCREEN_PACKAGES := xvfb xauth openbox imagemagick xdotool
 VERSION = $(shell sed -n 's/^set(ONDULOR_VERSION \(.*\))$$/\1/p' cmake/OndulorVersion.cmake)
-.PHONY: windows windows-zip windows-test windows-core-test windows-clean
+.PHONY: windows windows-zip windows-installer windows-test windows-core-test windows-clean
 
 windows-core-test:
 	@scripts/bootstrap.sh $(WINDOWS_PACKAGES)
@@ -131,13 +131,20 @@ windows-zip: windows
 	@rm -rf $(WINDOWS_FULL_DIR)/zip
 	@echo "Zip: $(WINDOWS_FULL_DIR)/ondulor-$(VERSION)-win64.zip"
 
-# The core always; the whole program, its tests and a start on a virtual screen when this
-# machine has Qt for Windows. Building Qt takes longer than CI may, so CI skips that part.
+# The setup program, $(WINDOWS_FULL_DIR)/ondulor-<version>-setup.exe, made with NSIS.
+windows-installer: windows
+	@scripts/bootstrap.sh nsis
+	@scripts/windows-installer.sh $(WINDOWS_FULL_DIR)
+
+# The core always; the whole program, its tests, a start on a virtual screen and the setup
+# program installed, run and uninstalled when this machine has Qt for Windows. Building Qt takes
+# longer than CI may, so CI skips that part.
 windows-test: windows-core-test
 	@if [ -f "$(QT_WINDOWS)/lib/cmake/Qt6/Qt6Config.cmake" ]; then \
-	  $(MAKE) --no-print-directory windows program && \
+	  $(MAKE) --no-print-directory windows-installer program && \
 	  (cd $(WINDOWS_FULL_DIR) && ctest --output-on-failure -j $(JOBS)) && \
-	  scripts/windows-start.sh $(WINDOWS_FULL_DIR) $(BUILD_DIR)/ondulor; \
+	  scripts/windows-start.sh $(WINDOWS_FULL_DIR) $(BUILD_DIR)/ondulor && \
+	  scripts/windows-setup-test.sh $(WINDOWS_FULL_DIR) $(WINDOWS_FULL_DIR)/linux-start.png; \
 	else \
 	  echo "windows-test: no Qt for Windows in $(QT_WINDOWS): whole program not tested; build it once with scripts/windows-qt.sh"; \
 	fi

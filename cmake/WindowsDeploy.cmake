@@ -1,5 +1,7 @@
 # What a Windows program of ours needs beside it to run: the Qt libraries, the plugins Qt loads
 # from the folders it expects there, and the MinGW runtime the Qt libraries were linked with.
+# They are placed stripped of their debugging sections, which are more than a third of their
+# size and of no use to a user.
 set(ONDULOR_QT_LIBRARIES Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
 set(ONDULOR_QT_PLUGINS platforms Qt6::QWindowsIntegrationPlugin imageformats Qt6::QGifPlugin
                        styles Qt6::QWindowsVistaStylePlugin)
@@ -10,37 +12,89 @@ foreach(library libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   list(APPEND ONDULOR_MINGW_RUNTIME ${found})
 endforeach()
 
-# ondulor_windows_runtime(<name> <folder> [<plugin folder> <plugin target>]...): a target <name>
-# that copies the libraries and plugins into <folder>, for programs started from there.
-function(ondulor_windows_runtime name folder)
-  set(commands COMMAND ${CMAKE_COMMAND} -E make_directory ${folder})
+# The file an imported Qt target stands for (Qt for Windows is built as a release).
+function(ondulor_imported_file variable target)
+  get_target_property(file ${target} IMPORTED_LOCATION_RELEASE)
+  if(NOT file)
+    get_target_property(file ${target} IMPORTED_LOCATION)
+  endif()
+  set(${variable} ${file} PARENT_SCOPE)
+endfunction()
+
+# ondulor_runtime_files(<variable> [<plugin folder> <plugin target>]...): the files of the
+# runtime, each as "<file>|<folder beside the program, . for its own>".
+function(ondulor_runtime_files variable)
+  set(files)
   foreach(library IN LISTS ONDULOR_QT_LIBRARIES)
-    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different
-         $<TARGET_FILE:${library}> ${folder})
+    ondulor_imported_file(file ${library})
+    list(APPEND files "${file}|.")
   endforeach()
-  list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ONDULOR_MINGW_RUNTIME}
-       ${folder})
+  foreach(file IN LISTS ONDULOR_MINGW_RUNTIME)
+    list(APPEND files "${file}|.")
+  endforeach()
   set(plugins ${ONDULOR_QT_PLUGINS} ${ARGN})
   while(plugins)
     list(POP_FRONT plugins kind plugin)
-    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/${kind}
-         COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${plugin}> ${folder}/${kind})
+    ondulor_imported_file(file ${plugin})
+    list(APPEND files "${file}|${kind}")
   endwhile()
-  add_custom_target(${name} ALL ${commands} VERBATIM)
+  set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
-# The same files installed beside the program, for the zip a user unpacks.
+# ondulor_windows_runtime(<name> <folder> [<plugin folder> <plugin target>]...): a target <name>
+# that puts the libraries and plugins, stripped, into <folder>, for programs started from there;
+# each again only when its source changed. A file another such target already puts there is
+# left to that one.
+function(ondulor_windows_runtime name folder)
+  ondulor_runtime_files(files ${ARGN})
+  get_property(placed GLOBAL PROPERTY ONDULOR_RUNTIME_PLACED)
+  set(outputs)
+  foreach(entry IN LISTS files)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 source)
+    list(GET entry 1 kind)
+    cmake_path(GET source FILENAME file_name)
+    set(output ${folder}/${kind}/${file_name})
+    cmake_path(NORMAL_PATH output)
+    if(NOT output IN_LIST placed)
+      add_custom_command(OUTPUT ${output}
+                         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/${kind}
+                         COMMAND ${CMAKE_STRIP} --strip-debug -o ${output} ${source}
+                         DEPENDS ${source} VERBATIM)
+      list(APPEND placed ${output})
+      list(APPEND outputs ${output})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY ONDULOR_RUNTIME_PLACED ${placed})
+  add_custom_target(${name} ALL DEPENDS ${outputs})
+endfunction()
+
+# ondulor_windows_program(<target>): the program file itself is stripped as it is linked, and
+# whatsnew.txt gets Windows line ends beside it, so that every Notepad shows its lines.
+function(ondulor_windows_program target)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_STRIP} --strip-debug $<TARGET_FILE:${target}> VERBATIM)
+  set(news ${PROJECT_SOURCE_DIR}/whatsnew.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news})
+  file(READ ${news} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/whatsnew.crlf "${text}")
+  configure_file(${CMAKE_CURRENT_BINARY_DIR}/whatsnew.crlf ${CMAKE_CURRENT_BINARY_DIR}/whatsnew.txt
+                 COPYONLY)
+endfunction()
+
+# The same files installed beside the program, for the zip a user unpacks and the setup.
 function(ondulor_windows_install target)
   install(TARGETS ${target} RUNTIME DESTINATION .)
-  foreach(library IN LISTS ONDULOR_QT_LIBRARIES)
-    install(FILES $<TARGET_FILE:${library}> DESTINATION .)
+  ondulor_runtime_files(files)
+  foreach(entry IN LISTS files)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 source)
+    list(GET entry 1 kind)
+    cmake_path(GET source FILENAME file_name)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${kind}/${file_name} DESTINATION ${kind})
   endforeach()
-  install(FILES ${ONDULOR_MINGW_RUNTIME} DESTINATION .)
-  set(plugins ${ONDULOR_QT_PLUGINS})
-  while(plugins)
-    list(POP_FRONT plugins kind plugin)
-    install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${kind})
-  endwhile()
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/logo.gif ${PROJECT_SOURCE_DIR}/whatsnew.txt
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/logo.gif ${CMAKE_CURRENT_BINARY_DIR}/whatsnew.txt
           DESTINATION .)
 endfunction()

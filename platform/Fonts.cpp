@@ -6,10 +6,13 @@ namespace {
 
 constexpr int kEightPointPixels = 11;
 
+// Smoothed even where the system draws text in black and white: Wine does by default, and its
+// black-and-white capital I of Liberation Sans at 11 pixels is blank ("ntellectual").
 QFont EightPoint(const char* family, bool bold) {
   QFont font(family);
   font.setPixelSize(kEightPointPixels);
   font.setBold(bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
   return font;
 }
 

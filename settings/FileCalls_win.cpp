@@ -29,14 +29,17 @@ int FileCalls::Sync(int fd) {
 }
 
 // An existing file is replaced keeping its attributes and access rights, as a rename keeps
-// them on POSIX systems; a new one is moved in and written through before the call returns.
+// them on POSIX systems. Where that is refused (Wine parks the old file at the root of the drive,
+// and Windows itself turns it down across some volumes and shares, or for attributes it cannot
+// carry), the file is moved over the old one instead, taking the folder's rights, as a new file
+// is; either way it is written through before the call returns.
 int FileCalls::Rename(const char* from, const char* to) {
   const std::wstring source = WidePath(from), target = WidePath(to);
-  const bool replaced = ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES
-                            ? ::ReplaceFileW(target.c_str(), source.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                            : ::MoveFileExW(source.c_str(), target.c_str(),
-                                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  const bool replaced = (::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES &&
+                         ::ReplaceFileW(target.c_str(), source.c_str(), nullptr,
+                                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) ||
+                        ::MoveFileExW(source.c_str(), target.c_str(),
+                                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (replaced) return 0;
   errno = EACCES;
   return -1;

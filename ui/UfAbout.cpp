@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "platform/Fonts.h"
+#include "platform/TScreen.h"
 #include "settings/ProgramFolder.h"
 #include "ui/WebSite.h"
 #include "ui_UfAbout.h"
@@ -25,6 +27,19 @@ QString Credits() {
   return lines.join('\n');
 }
 
+// The box's place, moved up and left only as far as keeps its whole frame in the work area. A
+// screen at a high DPI has fewer logical pixels than the place was drawn for (1280 x 1024 at
+// 192 DPI is 640 x 512), and Windows, unlike most X window managers, leaves a window hanging
+// below the task bar.
+QPoint PlaceInside(const QRect& work, const QSize& frame) {
+  if (work.isEmpty()) return TfrmAbout::kPlace;
+  const auto keepIn = [](int place, int first, int room, int length) {
+    return std::max(first, std::min(place, first + room - length));
+  };
+  return {keepIn(TfrmAbout::kPlace.x(), work.left(), work.width(), frame.width()),
+          keepIn(TfrmAbout::kPlace.y(), work.top(), work.height(), frame.height())};
+}
+
 }  // namespace
 
 QByteArray DefaultLogoPath() {
@@ -41,7 +56,6 @@ TfrmAbout::TfrmAbout(QWidget* parent, const QByteArray& logoPath)
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
-  move(kPlace);
   // The main window and the seek dialog wait, the notification icon's window does not.
   setWindowModality(Qt::WindowModal);
   ui_->Memo1->setPlainText(Credits());
@@ -56,6 +70,12 @@ TfrmAbout::~TfrmAbout() = default;
 
 void TfrmAbout::Button1Click() {
   close();
+}
+
+// Placed as it is shown, when the window system knows its frame.
+void TfrmAbout::showEvent(QShowEvent* event) {
+  move(PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size()));
+  QDialog::showEvent(event);
 }
 
 // Esc is not a way out: there is no cancel button. Return clicks the Ok button only while it has

@@ -16,7 +16,8 @@ class TfrmAbout : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr QPoint kPlace{348, 286};  // the frame's place on the screen
+  // The frame's place on the screen, in logical pixels as every window's place is.
+  static constexpr QPoint kPlace{348, 286};
   static constexpr QSize kClientSize{247, 240};
 
   // Plays the logo from logoPath, read once here; the box is modal to its parent's windows.
@@ -27,6 +28,7 @@ class TfrmAbout : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::unique_ptr<Ui::frmAbout> ui_;

@@ -8,9 +8,9 @@
 
 namespace {
 
-// This program's FileVersion as Windows gives it: from the block of the first language and code
-// page that the version block lists.
-std::wstring OwnFileVersion() {
+// One value of this program's version block as Windows gives it: from the block of the first
+// language and code page that the version block lists.
+std::wstring OwnVersionValue(const wchar_t* name) {
   wchar_t path[MAX_PATH];
   if (GetModuleFileNameW(nullptr, path, MAX_PATH) == 0) return L"";
   DWORD unused = 0;
@@ -30,30 +30,52 @@ std::wstring OwnFileVersion() {
       bytes < sizeof(Translation))
     return L"";
   wchar_t key[64];
-  std::swprintf(key, 64, L"\\StringFileInfo\\%04x%04x\\FileVersion", translations[0].language,
-                translations[0].codePage);
+  std::swprintf(key, 64, L"\\StringFileInfo\\%04x%04x\\%ls", translations[0].language,
+                translations[0].codePage, name);
   wchar_t* value = nullptr;
   UINT chars = 0;
   if (!VerQueryValueW(block.data(), key, reinterpret_cast<void**>(&value), &chars)) return L"";
   return value;
 }
 
-TEST(VersionBlock, FileVersionIsTheProjectVersion) {
-  EXPECT_EQ(OwnFileVersion(), L"" ONDULOR_FILE_VERSION);
+// What Properties > Details shows.
+TEST(VersionBlock, NamesVersionPublisherAndCopyright) {
+  EXPECT_EQ(OwnVersionValue(L"FileVersion"), L"" ONDULOR_FILE_VERSION);
+  EXPECT_EQ(OwnVersionValue(L"CompanyName"), L"" ONDULOR_PUBLISHER);
+  EXPECT_EQ(OwnVersionValue(L"LegalCopyright"), L"" ONDULOR_COPYRIGHT);
 }
 
-TEST(VersionBlock, MainIconIsThirtyTwoPixelsSquare) {
+// The width of the main icon's image that Windows picks for a size: the exact one when the icon
+// holds it, so that Explorer and the Start menu never enlarge a small one.
+int MainIconWidth(int size) {
   HICON icon = static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-  ASSERT_NE(icon, nullptr);
+      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, 0));
+  if (!icon) return 0;
   ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(icon, &info));
-  BITMAP mask{};
-  GetObjectW(info.hbmMask, sizeof mask, &mask);
-  EXPECT_EQ(mask.bmWidth, 32);
-  DeleteObject(info.hbmMask);
-  DeleteObject(info.hbmColor);
+  BITMAP colour{};
+  if (GetIconInfo(icon, &info)) {
+    GetObjectW(info.hbmColor, sizeof colour, &colour);
+    DeleteObject(info.hbmMask);
+    DeleteObject(info.hbmColor);
+  }
   DestroyIcon(icon);
+  return colour.bmWidth;
+}
+
+TEST(VersionBlock, MainIconHoldsEverySizeWindowsAsksFor) {
+  for (int size : {16, 24, 32, 48, 256})
+    EXPECT_EQ(MainIconWidth(size), size) << size;
+}
+
+// The manifest that keeps the program's writes where it makes them and its windows sharp.
+TEST(VersionBlock, CarriesTheApplicationManifest) {
+  const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr);
+  const HGLOBAL loaded = LoadResource(nullptr, found);
+  const std::string manifest(static_cast<const char*>(LockResource(loaded)),
+                             SizeofResource(nullptr, found));
+  for (const char* part : {"level=\"asInvoker\"", "PerMonitorV2", "supportedOS"})
+    EXPECT_NE(manifest.find(part), std::string::npos) << part;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "platform/TScreen.h"
 #include "settings/FilePath.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
@@ -72,6 +73,27 @@ TEST_F(AboutTest, AFixedDialogAtItsOwnPlaceWhereverTheMainWindowIs) {
   EXPECT_EQ(about->focusWidget(), Memo());
   QTest::keyClick(Memo(), Qt::Key_Tab);
   EXPECT_EQ(about->focusWidget(), Ok()) << "the memo comes first in the tab order, then Ok";
+}
+
+// Its place is kept in logical pixels; a work area with too few of them for it (a 1280 x 1024
+// screen at 192 DPI has 640 x 512) moves it up and left only as far as keeps its frame whole.
+TEST_F(AboutTest, StaysWholeOnAScreenTooSmallForItsPlace) {
+  struct Case {
+    QRect work;
+    bool keepsLeft, keepsTop;
+  };
+  for (const Case& c :
+       {Case{QRect(0, 0, 1280, 994), true, true}, Case{QRect(0, 0, 640, 482), true, false},
+        Case{QRect(100, 30, 300, 200), false, false}}) {
+    SCOPED_TRACE(c.work.width());
+    TScreen::SetAreas(ScreenAreas{c.work, c.work});
+    ShowActive();
+    const QRect frame = about->frameGeometry();
+    EXPECT_EQ(frame.left(), c.keepsLeft ? 348 : c.work.right() + 1 - frame.width());
+    EXPECT_EQ(frame.top(),
+              c.keepsTop ? 286 : std::max(c.work.top(), c.work.bottom() + 1 - frame.height()));
+    about->hide();
+  }
 }
 
 TEST_F(AboutTest, ElevenCreditLinesWithTheWebSite) {

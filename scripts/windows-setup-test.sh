@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The setup program under Wine, as a Windows user meets it, in a Wine folder of its own on a
+# virtual X screen with openbox:
+# - setup.exe /S installs C:\Program Files\Ondulor with its Start menu shortcut and uninstall entry;
+# - with that folder read-only (Linux's mode bits; Wine run as an ordinary user, as root writes
+#   anywhere) the installed program shows its chart and closes with Alt+F4 without a message,
+#   its settings going to %APPDATA%\Ondulor\ondulor.ini with CR LF lines, started from the
+#   administrator's file beside the program;
+# - started again, the end of the session (wineboot --end-session) writes Last Use there;
+# - a copy in a folder of the user's own keeps its settings beside it, and a second run's
+#   language change is saved at the close without a message;
+# - uninstall.exe /S removes the program and the shortcut and keeps the user's settings.
+# Run as root, it runs Wine as the user ondulor-wine (made when missing).
+# scripts/windows-setup-test.sh <Windows build folder> [picture of the Linux chart to compare]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" != --on-screen ]; then
+  build=$(cd "$1" && pwd)
+  linux_picture=${2:+$(realpath "$2")}
+  if [ "$(id -u)" -eq 0 ]; then
+    user=ondulor-wine
+    id "$user" >/dev/null 2>&1 || useradd -m "$user"
+  else
+    user=$(id -un)
+  fi
+  # No access control on this private screen: the ordinary user's programs must reach it.
+  exec xvfb-run -a -s "-ac -screen 0 1280x1024x24" "$0" --on-screen "$build" "$user" "$linux_picture"
+fi
+build=$2 user=$3 linux_picture=$4
+
+fail() {
+  echo "windows-setup-test: $*" >&2
+  import -window root "$build/setup-test-failure.png" 2>/dev/null || true
+  exit 1
+}
+
+home=$(getent passwd "$user" | cut -d: -f6)
+as_user() {
+  local environment=(env -u XAUTHORITY HOME="$home" USER="$user" WINEPREFIX="$prefix"
+    WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= DISPLAY="$DISPLAY")
+  if [ "$(id -u)" -eq 0 ] && [ "$user" != root ]; then
+    runuser -u "$user" -- "${environment[@]}" "$@"
+  else
+    "${environment[@]}" "$@"
+  fi
+}
+
+prefix=
+work=$(as_user mktemp -d /tmp/ondulor-setup-test.XXXXXX)
+prefix=$work/wine
+cleanup() {
+  as_user wineserver -k 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+openbox >/dev/null 2>&1 &
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+
+setup=$(ls "$build"/ondulor-*-setup.exe)
+as_user cp "$setup" "$work/setup.exe"
+as_user wine "$work/setup.exe" /S 2>/dev/null || fail "setup.exe /S failed"
+as_user wineserver -w
+installed="$prefix/drive_c/Program Files/Ondulor"
+shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Ondulor.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ondulor'
+[ -f "$installed/ondulor.exe" ] || fail "no ondulor.exe in C:\\Program Files\\Ondulor"
+[ -f "$shortcut" ] || fail "no Start menu shortcut"
+entry=$(as_user wine reg query "$uninstall_key" 2>/dev/null) || fail "no uninstall entry"
+for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString \
+  QuietUninstallString EstimatedSize; do
+  grep -q "^ *$value " <<<"$entry" || fail "the uninstall entry lacks $value"
+done
+echo "windows-setup-test: installed into C:\\Program Files\\Ondulor with shortcut and uninstall entry"
+
+# The Ondulor window, waited for up to two minutes; xdotool's own wait gives up when a window
+# it looks at goes away meanwhile, as Wine's start-up windows do.
+find_window() {
+  for _ in $(seq 240); do
+    window=$(xdotool search --onlyvisible --name "^Ondulor" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+# started <folder> <program>: starts it there and waits for its window; $program is its process.
+started() {
+  (cd "$1" && as_user wine "$2" >/dev/null 2>&1) &
+  program=$!
+  find_window || fail "no Ondulor window from $1\\$2"
+  sleep 2
+}
+# ended <what>: the program must end within 30 seconds; a message box left up keeps it running.
+ended() {
+  timeout 30 tail --pid="$program" -f /dev/null || fail "still running after $1: a message is up?"
+}
+close_with_alt_f4() {
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+  ended Alt+F4
+}
+# check_ini <file>: [Options] with its keys, every line ending in CR LF.
+check_ini() {
+  [ -f "$1" ] || fail "no $1"
+  for line in '\[Options\]' 'Last BirthDate=' 'Last Use=' 'Lang='; do
+    grep -q "^$line" "$1" || fail "$1 lacks ${line//\\/}"
+  done
+  ! grep -q $'[^\r]$' "$1" || fail "$1 has a line without CR LF"
+}
+
+# An administrator's defaults beside the program, then the folder as Program Files is to a user.
+printf '[Site]\r\nkept=1\r\n' >"$installed/ondulor.ini"
+chmod -R a-w "$installed"
+own="$prefix/drive_c/users/$user/AppData/Roaming/Ondulor/ondulor.ini"
+started "$installed" ondulor.exe
+import -window root "$build/setup-start.png"
+close_with_alt_f4
+check_ini "$own"
+grep -q '^kept=1' "$own" || fail "the user's file did not start from the administrator's"
+if [ -n "$linux_picture" ]; then
+  "$here/chart-compare.py" "$linux_picture" "$build/setup-start.png"
+fi
+echo "windows-setup-test: read-only Program Files, settings saved in %APPDATA%\\Ondulor\\ondulor.ini"
+
+as_user sed -i '/^Last Use=/d' "$own"
+started "$installed" ondulor.exe
+as_user wineboot --end-session || fail "wineboot --end-session failed"
+ended "the end of the session"
+grep -q '^Last Use=' "$own" || fail "the end of the session did not save Last Use"
+check_ini "$own"
+echo "windows-setup-test: the end of the session saved the settings"
+
+# A copy in a folder of the user's own (Z:, outside the Wine folder), started twice.
+portable=$work/portable
+as_user cp -r "$build/setup/stage" "$portable"
+started "$portable" ondulor.exe
+close_with_alt_f4
+check_ini "$portable/ondulor.ini"
+first_language=$(grep '^Lang=' "$portable/ondulor.ini")
+started "$portable" ondulor.exe
+# The first run, in a fresh folder, is in English: Options > Language > French.
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+o l f Return
+sleep 1
+# Under Wine the change of language gives the main window a new X window.
+find_window || fail "no Ondulor window after the change of language"
+close_with_alt_f4
+check_ini "$portable/ondulor.ini"
+[ "$(grep '^Lang=' "$portable/ondulor.ini")" != "$first_language" ] ||
+  fail "the second run's language change was not saved beside the program"
+echo "windows-setup-test: a folder of the user's own keeps the second run's language change"
+
+chmod -R u+w "$installed"
+as_user wine "$installed/uninstall.exe" /AllUsers /S || fail "uninstall.exe /S failed"
+as_user wineserver -w
+[ ! -e "$installed/ondulor.exe" ] || fail "ondulor.exe left after uninstalling"
+[ ! -e "$shortcut" ] || fail "the Start menu shortcut left after uninstalling"
+! as_user wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry left"
+[ -f "$own" ] || fail "uninstalling removed the user's settings"
+echo "windows-setup-test: uninstalled silently, the user's settings kept"
