@@ -70,18 +70,24 @@ function(ondulor_windows_runtime name folder)
 endfunction()
 
 # ondulor_windows_program(<target>): the program file itself is stripped as it is linked, and
-# whatsnew.txt gets Windows line ends beside it, so that every Notepad shows its lines.
+# whatsnew.txt and the licence (as LICENSE.txt, which Windows opens) get Windows line ends
+# beside it, so that every Notepad shows their lines.
 function(ondulor_windows_program target)
   add_custom_command(TARGET ${target} POST_BUILD
                      COMMAND ${CMAKE_STRIP} --strip-debug $<TARGET_FILE:${target}> VERBATIM)
-  set(news ${PROJECT_SOURCE_DIR}/whatsnew.txt)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news})
-  file(READ ${news} text)
-  string(REPLACE "\r\n" "\n" text "${text}")
-  string(REPLACE "\n" "\r\n" text "${text}")
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/whatsnew.crlf "${text}")
-  configure_file(${CMAKE_CURRENT_BINARY_DIR}/whatsnew.crlf ${CMAKE_CURRENT_BINARY_DIR}/whatsnew.txt
-                 COPYONLY)
+  foreach(pair IN ITEMS "whatsnew.txt|whatsnew.txt" "LICENSE|LICENSE.txt")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 shipped)
+    set(source ${PROJECT_SOURCE_DIR}/${source})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(READ ${source} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${shipped}.crlf "${text}")
+    configure_file(${CMAKE_CURRENT_BINARY_DIR}/${shipped}.crlf ${CMAKE_CURRENT_BINARY_DIR}/${shipped}
+                   COPYONLY)
+  endforeach()
 endfunction()
 
 # The same files installed beside the program, for the zip a user unpacks and the setup.
@@ -96,5 +102,5 @@ function(ondulor_windows_install target)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${kind}/${file_name} DESTINATION ${kind})
   endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/resources/logo.gif ${CMAKE_CURRENT_BINARY_DIR}/whatsnew.txt
-          DESTINATION .)
+                ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 endfunction()
