@@ -117,6 +117,14 @@ void TMultiLang::SetActiveLanguage(uint8_t index) {
   }
 }
 
+QString TMultiLang::Word(const QString& name) const {
+  const qsizetype rowLength = Languages + 1;
+  for (qsizetype row = 0; row + rowLength <= Words.size(); row += rowLength) {
+    if (Words[row] == name) return Words[row + 1 + activeLanguage_];
+  }
+  return {};
+}
+
 QStringList TMultiLang::ReadWords(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return {};

@@ -29,6 +29,10 @@ class TMultiLang : public QObject {
   // past the last language is refused with an information box and changes nothing.
   void SetActiveLanguage(uint8_t index);
 
+  // The active language's cell of the first row with this name (matching case), for a text the
+  // window shows that is no component's caption, such as a message; empty when there is none.
+  QString Word(const QString& name) const;
+
   // A table kept as UTF-8 text, one row per line, its texts separated by tabs.
   static QStringList ReadWords(const QString& fileName);
 

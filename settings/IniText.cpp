@@ -188,7 +188,7 @@ bool IniHasSection(const QByteArray& text, QByteArrayView section) {
 }
 
 std::optional<std::pair<qsizetype, qsizetype>> IniSectionBody(const QByteArray& text,
-                                                                QByteArrayView section) {
+                                                              QByteArrayView section) {
   const auto found = FindSection(text, section);
   if (!found) return std::nullopt;
   return std::pair{found->header.end, found->end};

@@ -16,7 +16,7 @@ bool IniHasSection(const QByteArray& text, QByteArrayView section);
 // Where the lines of a section lie: from the byte after its header's line end up to the next
 // section's header or the end of the text.
 std::optional<std::pair<qsizetype, qsizetype>> IniSectionBody(const QByteArray& text,
-                                                                QByteArrayView section);
+                                                              QByteArrayView section);
 
 // Where the line of a key lies: its first byte and the byte after its line end.
 using LineRange = std::pair<qsizetype, qsizetype>;

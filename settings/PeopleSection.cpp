@@ -74,8 +74,8 @@ QByteArray PeopleLines(const std::vector<Person>& people, IniFileText::Encoding 
   QByteArray lines;
   for (size_t i = 0; i < people.size(); ++i) {
     lines += kKeyPrefix.toByteArray() + QByteArray::number(qsizetype(i) + 1) + '=' +
-             QByteArray::number(people[i].BirthDay) + ',' +
-             IniTextBytes(people[i].Name, encoding) + "\r\n";
+             QByteArray::number(people[i].BirthDay) + ',' + IniTextBytes(people[i].Name, encoding) +
+             "\r\n";
   }
   return lines;
 }

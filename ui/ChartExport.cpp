@@ -22,8 +22,7 @@ struct SizeOfChart {
 
 // The chart control of each size of the main window: Little's fills the client area the window
 // leaves it; the window tests check that they agree.
-constexpr std::array<SizeOfChart, 3> kChartSizes{
-    {{197, 97, 1}, {285, 150, 2}, {450, 240, 3}}};
+constexpr std::array<SizeOfChart, 3> kChartSizes{{{197, 97, 1}, {285, 150, 2}, {450, 240, 3}}};
 
 constexpr std::array<const char*, 4> kCycleNames{"Physical", "Emotional", "Intellectual",
                                                  "Intuitional"};
@@ -174,9 +173,8 @@ std::optional<TDateTime> ParseIsoDate(QStringView text) {
   static const QRegularExpression kIso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
   const QRegularExpressionMatch match = kIso.match(text.toString());
   if (!match.hasMatch()) return std::nullopt;
-  const std::optional<TDateTime> day =
-      EncodeDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(),
-                 match.capturedView(3).toInt());
+  const std::optional<TDateTime> day = EncodeDate(
+      match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
   if (!day || !TDateTimePicker::InRange(*day)) return std::nullopt;
   return day;
 }

@@ -92,8 +92,9 @@ TEST_F(ChartExport, TheLastColumnNamesTheCyclesThatCrossZero) {
   const struct {
     TDateTime daysBefore;
     std::map<int, QByteArray> crossings;  // by row, the rest empty
-  } cases[] = {{0, {{8, "Physical Emotional Intellectual Intuitional"}}},
-               {14, {{5, "Physical"}, {8, "Emotional"}, {10, "Intellectual"}, {13, "Intuitional"}}}};
+  } cases[] = {
+      {0, {{8, "Physical Emotional Intellectual Intuitional"}}},
+      {14, {{5, "Physical"}, {8, "Emotional"}, {10, "Intellectual"}, {13, "Intuitional"}}}};
   for (const auto& c : cases) {
     const QByteArrayList lines = CsvLines(date - c.daysBefore, date);
     ASSERT_EQ(lines.size(), 16);
@@ -120,8 +121,8 @@ TEST_F(ChartExport, FailuresSayWhatWentWrongAndLeaveNoFile) {
                   .startsWith("Cannot write \"" + missingFolder + "\": "));
   // A file that exists is replaced whole or kept: here a folder of that name stays a folder.
   ASSERT_TRUE(QDir(folder.path()).mkdir("taken.csv"));
-  EXPECT_TRUE(ExportChart({Path("taken.csv"), birth, date, ChartSize::Normal})
-                  .startsWith("Cannot write"));
+  EXPECT_TRUE(
+      ExportChart({Path("taken.csv"), birth, date, ChartSize::Normal}).startsWith("Cannot write"));
   EXPECT_TRUE(QFileInfo(Path("taken.csv")).isDir());
 }
 

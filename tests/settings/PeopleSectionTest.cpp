@@ -49,12 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Person5=-109206,Too early\r\nPerson6=2958466,Too late\r\n"
                  "Person-1=1,Signed key\r\nPerson1234567890=1,Long key\r\nPerson7=7,Kept\r\n",
                  {{7, "Kept"}}},
-        ReadCase{"RangeEndsKept", "Person1=-109205,First\r\nPerson2=2958465,Last\r\n",
+        ReadCase{"RangeEndsKept",
+                 "Person1=-109205,First\r\nPerson2=2958465,Last\r\n",
                  {{-109205, "First"}, {2958465, "Last"}}},
-        ReadCase{"LongestNameKeptLongerSkipped",
-                 "Person1=1," + QByteArray(65, 'x') + "\r\nPerson2=2," + QByteArray(64, 'y') +
-                     "\r\n",
-                 {{2, QString(64, 'y')}}},
+        ReadCase{
+            "LongestNameKeptLongerSkipped",
+            "Person1=1," + QByteArray(65, 'x') + "\r\nPerson2=2," + QByteArray(64, 'y') + "\r\n",
+            {{2, QString(64, 'y')}}},
         // A bad entry is no entry: a later good one with its key is the first.
         ReadCase{"DuplicateKeysAndNamesKeepTheFirstGood",
                  "Person1=x,Bad\r\nPerson1=1,Al\r\nperson1=2,Bo\r\nPerson2=3,Al\r\n",
@@ -119,9 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, WritingPeople,
     testing::Values(
         WriteCase{"NoSectionNoOneUntouched", "[Options]\r\nLang=1", {}, "[Options]\r\nLang=1"},
-        WriteCase{"SectionAddedAtTheEnd",
-                  "[Options]\r\nLang=1",
-                  kTwo,
+        WriteCase{"SectionAddedAtTheEnd", "[Options]\r\nLang=1", kTwo,
                   "[Options]\r\nLang=1\r\n[People]\r\nPerson1=27378,Anna Lindqvist\r\n"
                   "Person2=30000,Jean = Pierre; [x]\r\n"},
         WriteCase{"CommentsUnknownKeysAndOtherSectionsKept",
@@ -130,13 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
                   kTwo,
                   "[People]\r\n; family\r\nColour=red\r\nPerson1=27378,Anna Lindqvist\r\n"
                   "Person2=30000,Jean = Pierre; [x]\r\n\r\n[Other]\r\nPerson1=1,Theirs\r\n"},
-        WriteCase{"EveryoneRemovedLeavesTheRest", "[People]\nPerson1=1,Al\n; mine\n", {},
+        WriteCase{"EveryoneRemovedLeavesTheRest",
+                  "[People]\nPerson1=1,Al\n; mine\n",
+                  {},
                   "[People]\n; mine\n"},
-        WriteCase{"UnchangedFileUntouched", "[People]\nx=1\r\nPerson1=1,Al\r\n", {{1, "Al"}},
+        WriteCase{"UnchangedFileUntouched",
+                  "[People]\nx=1\r\nPerson1=1,Al\r\n",
+                  {{1, "Al"}},
                   "[People]\nx=1\r\nPerson1=1,Al\r\n"},
-        WriteCase{"LastLineWithoutLineEnd", "[People]\r\nx=1", {{1, "Al"}},
+        WriteCase{"LastLineWithoutLineEnd",
+                  "[People]\r\nx=1",
+                  {{1, "Al"}},
                   "[People]\r\nx=1\r\nPerson1=1,Al\r\n"},
-        WriteCase{"HeaderWithoutLineEnd", "[People]", {{1, "Al"}}, "[People]\r\nPerson1=1,Al\r\n"}));
+        WriteCase{
+            "HeaderWithoutLineEnd", "[People]", {{1, "Al"}}, "[People]\r\nPerson1=1,Al\r\n"}));
 
 // In a UTF-16 file a character beyond 16 bits goes back as the two units it was.
 TEST(People, UnicodeNamesSurviveEitherEncoding) {
