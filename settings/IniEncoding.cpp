@@ -1,5 +1,7 @@
 #include "settings/IniEncoding.h"
 
+#include <utility>
+
 namespace {
 
 using Encoding = IniFileText::Encoding;
@@ -64,6 +66,12 @@ IniFileText DecodeIniFile(const QByteArray& file) {
     AppendUnit(decoded.text, UnitAt(file, at, encoding));
   if (end < file.size()) decoded.oddByte = file.sliced(end);
   return decoded;
+}
+
+IniFileText DecodeIniFile(QByteArray&& file) {
+  if (file.startsWith(kLittleEndianMark) || file.startsWith(kBigEndianMark))
+    return DecodeIniFile(std::as_const(file));
+  return {Encoding::Bytes, std::move(file), {}};
 }
 
 QByteArray EncodeIniFile(const IniFileText& file) {

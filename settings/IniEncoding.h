@@ -16,6 +16,8 @@ struct IniFileText {
 };
 
 IniFileText DecodeIniFile(const QByteArray& file);
+// The same, taking over an 8-bit file's bytes rather than copying them.
+IniFileText DecodeIniFile(QByteArray&& file);
 
 // The file's bytes for the text, in the encoding and byte order it was read in; a UTF-16 file
 // keeps its byte order mark.

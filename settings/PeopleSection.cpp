@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cstring>
 
 #include "settings/IniText.h"
 
@@ -32,10 +33,14 @@ struct SectionLine {
   qsizetype next;
 };
 
+// Found with the library's byte search, which a hostile section of millions of lines needs.
 SectionLine LineAt(const QByteArray& text, qsizetype at, qsizetype end) {
-  qsizetype contentEnd = at;
-  while (contentEnd < end && !IsLineEnd(text[contentEnd]))
-    ++contentEnd;
+  const char* data = text.constData();
+  const auto* lineFeed = static_cast<const char*>(std::memchr(data + at, '\n', size_t(end - at)));
+  const qsizetype feed = lineFeed ? lineFeed - data : end;
+  const auto* carriageReturn =
+      static_cast<const char*>(std::memchr(data + at, '\r', size_t(feed - at)));
+  const qsizetype contentEnd = carriageReturn ? carriageReturn - data : feed;
   qsizetype next = contentEnd;
   if (next < end && text[next] == '\r') ++next;
   if (next < end && text[next] == '\n') ++next;
@@ -47,9 +52,11 @@ std::optional<int32_t> PersonKey(QByteArrayView content, QByteArrayView* value =
   const qsizetype equals = content.indexOf('=');
   if (equals < 0) return std::nullopt;
   const QByteArrayView key = Trimmed(content.first(equals));
-  if (key.size() <= kKeyPrefix.size() || key.size() > kKeyPrefix.size() + kLongestKeyNumber ||
-      key.first(kKeyPrefix.size()).compare(kKeyPrefix, Qt::CaseInsensitive) != 0)
+  if (key.size() <= kKeyPrefix.size() || key.size() > kKeyPrefix.size() + kLongestKeyNumber)
     return std::nullopt;
+  for (qsizetype i = 0; i < kKeyPrefix.size(); ++i) {
+    if ((key[i] | 0x20) != (kKeyPrefix[i] | 0x20)) return std::nullopt;  // ASCII, any case
+  }
   int32_t number = 0;
   for (char c : key.sliced(kKeyPrefix.size())) {
     if (c < '0' || c > '9') return std::nullopt;

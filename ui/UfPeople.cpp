@@ -97,7 +97,6 @@ void TfrmPeople::SetLanguage(uint8_t index) {
   ui_->lstPeople->setAccessibleName(ui_->lblPeople->text().remove(QLatin1Char('&')));
 }
 
-
 // Centred the first time, with the Birth Date to start from; afterwards as the user left it.
 void TfrmPeople::showEvent(QShowEvent* event) {
   if (!shownBefore_) {

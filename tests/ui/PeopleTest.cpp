@@ -90,8 +90,9 @@ TEST_F(PeopleTest, UseMakesThePersonsBirthDateTheBirthDateAndTheCloseKeepsIt) {
   EXPECT_TRUE(window->close());
   const QByteArray saved = Saved();
   EXPECT_TRUE(saved.contains("Last BirthDate=27378\r\n"));
-  EXPECT_TRUE(saved.endsWith("[People]\r\n; the family\r\nPerson1=27378,Anna Lindqvist\r\n"
-                             "Person2=30000,Jean = Pierre; [x]\r\n"))
+  EXPECT_TRUE(
+      saved.endsWith("[People]\r\n; the family\r\nPerson1=27378,Anna Lindqvist\r\n"
+                     "Person2=30000,Jean = Pierre; [x]\r\n"))
       << saved.toStdString();
   EXPECT_TRUE(messages.empty());
 }
@@ -135,8 +136,9 @@ TEST_F(PeopleTest, AddedAndRemovedPeopleAreSavedAtTheClose) {
   Part<QPushButton>("btRemove")->click();
   EXPECT_EQ(List()->currentRow(), 1) << "the next one is selected";
   EXPECT_TRUE(window->close());
-  EXPECT_TRUE(Saved().endsWith("\r\n[People]\r\nPerson1=27378,Anna Lindqvist\r\n"
-                               "Person2=30000,Jean = Pierre; [x]\r\n"));
+  EXPECT_TRUE(
+      Saved().endsWith("\r\n[People]\r\nPerson1=27378,Anna Lindqvist\r\n"
+                       "Person2=30000,Jean = Pierre; [x]\r\n"));
 }
 
 // A file whose list nobody changed keeps its section as it was, entries the program skipped
@@ -194,8 +196,8 @@ TEST_F(PeopleTest, WorksFromTheKeyboardAndNamesItsControls) {
   }
   EXPECT_TRUE(List()->hasFocus()) << "round again";
   const std::pair<const char*, const char*> names[] = {
-      {"lstPeople", "People kept"}, {"edName", "Name"}, {"dtBirth", "Birth Date"},
-      {"btAdd", "Add"},             {"btRemove", "Remove"}, {"btUse", "Use"}};
+      {"lstPeople", "People kept"}, {"edName", "Name"}, {"dtBirth", "Birth Date"}, {"btAdd", "Add"},
+      {"btRemove", "Remove"},       {"btUse", "Use"}};
   for (const auto& [name, spoken] : names) {
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Part<QWidget>(name));
     ASSERT_NE(control, nullptr) << name;

@@ -24,12 +24,12 @@ class SaveChartTest : public MainWindowTest {
     BirthDate()->SetValue(kBirth);
     LookFor()->SetDate(kDate);
     window->DrawAll2();
-    SetSaveFileAsker([this](QWidget*, const QString& caption, const QString& filters,
-                            QString* chosen) {
-      asked = caption + " | " + filters;
-      *chosen = filters.split(";;").value(answerFilter);
-      return answer;
-    });
+    SetSaveFileAsker(
+        [this](QWidget*, const QString& caption, const QString& filters, QString* chosen) {
+          asked = caption + " | " + filters;
+          *chosen = filters.split(";;").value(answerFilter);
+          return answer;
+        });
   }
   void TearDown() override {
     SetSaveFileAsker({});
