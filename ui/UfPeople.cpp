@@ -14,12 +14,15 @@
 #include "model/Compatibility.h"
 #include "platform/CalendarDay.h"
 #include "platform/Fonts.h"
+#include "platform/TScreen.h"
 #include "ui/PeopleHost.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToQColor.h"
 #include "ui_UfPeople.h"
 
 namespace {
+
+constexpr int kGapToMain = 8;  // pixels between the main window and this one beside it
 
 QString PersonText(const Person& person) {
   const QString pattern = DateFieldFormat::ForLocale(QLocale()).Pattern();
@@ -97,12 +100,20 @@ void TfrmPeople::SetLanguage(uint8_t index) {
   ui_->lstPeople->setAccessibleName(ui_->lblPeople->text().remove(QLatin1Char('&')));
 }
 
-// Centred the first time, with the Birth Date to start from; afterwards as the user left it.
+// The first time beside the main window, so that the chart stays in sight as a person is used,
+// or centred when the screen has no room there; with the Birth Date to start from. Afterwards
+// wherever the user left it.
 void TfrmPeople::showEvent(QShowEvent* event) {
   if (!shownBefore_) {
     shownBefore_ = true;
     ui_->dtBirth->SetValue(WholeDay(host_.BirthInstant()));
-    CenterOnScreen();
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect beside(main ? main->frameGeometry().topRight() + QPoint(kGapToMain, 0) : QPoint(),
+                       frameGeometry().size());
+    if (main && TScreen::Areas().Whole.contains(beside))
+      move(beside.topLeft());
+    else
+      CenterOnScreen();
   }
   ShowPeople(Selected());
   TForm::showEvent(event);
