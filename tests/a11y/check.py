@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Walks Ondulor's tree over AT-SPI and checks the roles, names, values and actions a screen
 reader is given; opens the seek dialog, reaches its Seek button with Tab and presses it with
-Space. Run by run.sh, which provides the display, the buses and the program."""
+Space; opens the People window, uses Anna's birth date from the keyboard and closes the program,
+whose settings file (ONDULOR_SETTINGS) must then hold it and both people. Run by run.sh, which
+provides the display, the buses and the program."""
+import os
 import re
 import subprocess
 import sys
@@ -100,6 +103,10 @@ def main_window(app):
     return next((w for w in app if w is not None and w.name.startswith("Ondulor")), None)
 
 
+def people_window(app):
+    return next((w for w in app if w is not None and w.name == "People" and showing(w)), None)
+
+
 def seek_dialog(app):
     return next((w for w in app if w is not None and w.name == "Seek a day" and showing(w)), None)
 
@@ -179,6 +186,40 @@ if check(reached is not None, "Tab reaches the push button 'Seek'"):
     key("Escape")
     check(until(lambda: seek_dialog(application()) is None, 5) is not None,
           "Esc closes the seek dialog")
+
+# File > People...: the people of the settings file, Anna's birth date used from the keyboard.
+menu = find(main_window(application()), "menu item", "People...")
+if check(menu is not None, "the menu item People..."):
+    menu.queryAction().doAction(0)
+    people = until(lambda: people_window(application()))
+    if check(people is not None, "File > People... shows a window named 'People'"):
+        names = [item.name for item in walk(people) if item.getRoleName() == "list item"]
+        for person in ("Anna Lindqvist", "Jean = Pierre; [x]"):
+            check(any(name.startswith(person) for name in names),
+                  "the list names %r: %r" % (person, names))
+        for button in ("Add", "Remove", "Use"):
+            check(find(people, "push button", button) is not None, "a push button %r" % button)
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^People$",
+                        "windowactivate", "--sync"], check=False, timeout=20)
+        key("alt+p")
+        key("Home")
+        key("Return")
+        birth = find(main_window(application()), "spin button", "Birth Date")
+        parts = sorted(re.findall(r"\d+", text_of(birth) or ""))
+        check(parts == ["12", "15", "1974"],
+              "Use sets Birth Date to 15 December 1974: %r" % text_of(birth))
+        key("Escape")
+        check(until(lambda: people_window(application()) is None, 5) is not None,
+              "Esc closes the People window")
+close = find(main_window(application()), "push button", "Close")
+if close is not None:
+    press(close)
+    settings = os.environ["ONDULOR_SETTINGS"]
+    saved = until(lambda: (lambda t: t if "Last BirthDate" in t else None)(
+        open(settings, encoding="utf-8", errors="replace", newline="").read()), 10) or ""
+    check("Last BirthDate=27378\r\n" in saved, "the close saves Last BirthDate=27378")
+    check("Person1=27378,Anna Lindqvist\r\nPerson2=30000,Jean = Pierre; [x]\r\n" in saved,
+          "both people are in the file after the close: %r" % saved)
 
 if failures:
     sys.exit("failed: " + "; ".join(failures))

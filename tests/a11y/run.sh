@@ -90,6 +90,10 @@ waitfor 15 sh -c "dbus-send --bus='$A11Y' --reply-timeout=2000 --print-reply --d
 # A copy of its own, so that the settings it writes on closing stay in the scratch folder.
 mkdir "$RUN/program"
 cp "$PROGRAM" "$RUN/program/"
+# Two people kept, for File > People... (check.py reads the file again after the close).
+printf '[People]\r\nPerson1=27378,Anna Lindqvist\r\nPerson2=30000,Jean = Pierre; [x]\r\n' \
+  >"$RUN/program/ondulor.ini"
+export ONDULOR_SETTINGS=$RUN/program/ondulor.ini
 cd "$RUN/program" || fail "no program folder"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "./$(basename "$PROGRAM")" \
   >"$RUN/program.log" 2>&1 &
