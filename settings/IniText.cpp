@@ -183,6 +183,10 @@ std::optional<int32_t> ParseDecimal(QByteArrayView text) {
 
 }  // namespace
 
+QByteArrayView IniTrimmed(QByteArrayView text) {
+  return Trimmed(text);
+}
+
 bool IniHasSection(const QByteArray& text, QByteArrayView section) {
   return FindSection(text, section).has_value();
 }

@@ -13,6 +13,9 @@
 
 bool IniHasSection(const QByteArray& text, QByteArrayView section);
 
+// The text without the blanks, spaces and tabs, around it.
+QByteArrayView IniTrimmed(QByteArrayView text);
+
 // Where the lines of a section lie: from the byte after its header's line end up to the next
 // section's header or the end of the text.
 std::optional<std::pair<qsizetype, qsizetype>> IniSectionBody(const QByteArray& text,

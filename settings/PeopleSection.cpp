@@ -2,79 +2,102 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <cstring>
 
 #include "settings/IniText.h"
 
 namespace {
 
 constexpr QByteArrayView kKeyPrefix = "Person";
-constexpr qsizetype kLongestKeyNumber = 9;  // digits: any number a 32-bit key may carry
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
+constexpr int kLongestKeyNumber = 9;   // digits: any number a 32-bit key may carry
+constexpr int kLongestDayNumber = 10;  // digits of a 32-bit day number
 
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
-QByteArrayView Trimmed(QByteArrayView text) {
-  while (!text.empty() && IsBlank(text.front()))
-    text = text.sliced(1);
-  while (!text.empty() && IsBlank(text.back()))
-    text.chop(1);
-  return text;
-}
+// Reads a section's lines byte by byte, in one pass: a hostile section of millions of lines
+// costs no more than its bytes.
+class LineCursor {
+ public:
+  LineCursor(const QByteArray& text, qsizetype from, qsizetype to)
+      : at_(text.constData() + from), end_(text.constData() + to) {}
 
-// One line of a section: its text without the line end, and where the next line begins.
-struct SectionLine {
-  QByteArrayView content;
-  qsizetype next;
+  bool AtEnd() const { return at_ == end_; }
+  const char* Position() const { return at_; }
+  bool AtLineEnd() const { return at_ == end_ || IsLineEnd(*at_); }
+
+  void SkipBlanks() {
+    while (at_ != end_ && (*at_ == ' ' || *at_ == '\t'))
+      ++at_;
+  }
+  bool Take(char c) {
+    if (at_ == end_ || *at_ != c) return false;
+    ++at_;
+    return true;
+  }
+  // ASCII letters in any case.
+  bool TakeWord(QByteArrayView word) {
+    for (char letter : word) {
+      if (at_ == end_ || (*at_ | 0x20) != (letter | 0x20)) return false;
+      ++at_;
+    }
+    return true;
+  }
+  // One to `most` decimal digits.
+  std::optional<int64_t> Number(int most) {
+    int64_t value = 0;
+    int digits = 0;
+    for (; at_ != end_ && *at_ >= '0' && *at_ <= '9'; ++at_) {
+      if (++digits > most) return std::nullopt;
+      value = value * 10 + (*at_ - '0');
+    }
+    if (digits == 0) return std::nullopt;
+    return value;
+  }
+  // The bytes up to the line end, which the cursor is then at.
+  QByteArrayView RestOfLine() {
+    const char* from = at_;
+    while (!AtLineEnd())
+      ++at_;
+    return QByteArrayView(from, at_);
+  }
+  // Past the rest of the line and its line end: CR LF, LF or CR.
+  void NextLine() {
+    RestOfLine();
+    Take('\r');
+    Take('\n');
+  }
+
+ private:
+  const char* at_;
+  const char* end_;
 };
 
-// Found with the library's byte search, which a hostile section of millions of lines needs.
-SectionLine LineAt(const QByteArray& text, qsizetype at, qsizetype end) {
-  const char* data = text.constData();
-  const auto* lineFeed = static_cast<const char*>(std::memchr(data + at, '\n', size_t(end - at)));
-  const qsizetype feed = lineFeed ? lineFeed - data : end;
-  const auto* carriageReturn =
-      static_cast<const char*>(std::memchr(data + at, '\r', size_t(feed - at)));
-  const qsizetype contentEnd = carriageReturn ? carriageReturn - data : feed;
-  qsizetype next = contentEnd;
-  if (next < end && text[next] == '\r') ++next;
-  if (next < end && text[next] == '\n') ++next;
-  return {QByteArrayView(text).sliced(at, contentEnd - at), next};
+// "Person<number>=": the key's number, with the cursor after the "=" and the blanks after it.
+std::optional<int32_t> ReadPersonKey(LineCursor& line) {
+  line.SkipBlanks();
+  if (!line.TakeWord(kKeyPrefix)) return std::nullopt;
+  const std::optional<int64_t> number = line.Number(kLongestKeyNumber);
+  if (!number) return std::nullopt;
+  line.SkipBlanks();
+  if (!line.Take('=')) return std::nullopt;
+  line.SkipBlanks();
+  return static_cast<int32_t>(*number);
 }
 
-// The number of a "Person<number>" key line, or nothing for any other line.
-std::optional<int32_t> PersonKey(QByteArrayView content, QByteArrayView* value = nullptr) {
-  const qsizetype equals = content.indexOf('=');
-  if (equals < 0) return std::nullopt;
-  const QByteArrayView key = Trimmed(content.first(equals));
-  if (key.size() <= kKeyPrefix.size() || key.size() > kKeyPrefix.size() + kLongestKeyNumber)
-    return std::nullopt;
-  for (qsizetype i = 0; i < kKeyPrefix.size(); ++i) {
-    if ((key[i] | 0x20) != (kKeyPrefix[i] | 0x20)) return std::nullopt;  // ASCII, any case
-  }
-  int32_t number = 0;
-  for (char c : key.sliced(kKeyPrefix.size())) {
-    if (c < '0' || c > '9') return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  if (value) *value = Trimmed(content.sliced(equals + 1));
-  return number;
-}
-
-std::optional<Person> ParsePerson(QByteArrayView value, IniFileText::Encoding encoding,
-                                  DayRange days) {
-  const qsizetype comma = value.indexOf(',');
-  if (comma < 0) return std::nullopt;
-  const std::optional<int32_t> day = IniParseInteger(Trimmed(value.first(comma)));
-  if (!day || *day < days.First || *day > days.Last) return std::nullopt;
-  const std::optional<QString> name = PersonName(IniTextString(value.sliced(comma + 1), encoding));
+// "<day>,<name>" to the line's end, the day in decimal with an optional sign.
+std::optional<Person> ReadPerson(LineCursor& line, IniFileText::Encoding encoding, DayRange days) {
+  const bool negative = line.Take('-');
+  if (!negative) line.Take('+');
+  const std::optional<int64_t> magnitude = line.Number(kLongestDayNumber);
+  if (!magnitude) return std::nullopt;
+  const int64_t day = negative ? -*magnitude : *magnitude;
+  if (day < days.First || day > days.Last) return std::nullopt;
+  line.SkipBlanks();
+  if (!line.Take(',')) return std::nullopt;
+  const std::optional<QString> name = PersonName(IniTextString(line.RestOfLine(), encoding));
   if (!name) return std::nullopt;
-  return Person{*day, *name};
+  return Person{static_cast<int32_t>(day), *name};
 }
 
 QByteArray PeopleLines(const std::vector<Person>& people, IniFileText::Encoding encoding) {
@@ -101,13 +124,11 @@ std::vector<Person> IniReadPeople(const IniFileText& file, DayRange days) {
   const auto body = IniSectionBody(file.text, kPeopleSection);
   if (!body) return people;
   std::vector<int32_t> keys;
-  for (qsizetype at = body->first; at < body->second && qsizetype(people.size()) < kMostPeople;) {
-    const SectionLine line = LineAt(file.text, at, body->second);
-    at = line.next;
-    QByteArrayView value;
-    const std::optional<int32_t> key = PersonKey(Trimmed(line.content), &value);
+  for (LineCursor line(file.text, body->first, body->second);
+       !line.AtEnd() && qsizetype(people.size()) < kMostPeople; line.NextLine()) {
+    const std::optional<int32_t> key = ReadPersonKey(line);
     if (!key || std::find(keys.begin(), keys.end(), *key) != keys.end()) continue;
-    const std::optional<Person> person = ParsePerson(value, file.encoding, days);
+    const std::optional<Person> person = ReadPerson(line, file.encoding, days);
     if (!person || std::any_of(people.begin(), people.end(),
                                [&](const Person& kept) { return kept.Name == person->Name; }))
       continue;
@@ -131,15 +152,18 @@ bool IniSetPeople(IniFileText& file, const std::vector<Person>& people) {
   QByteArray kept;
   qsizetype filledEnd = 0;
   bool lastEnded = IsLineEnd(text[body->first - 1]);  // the header's own line end
-  for (qsizetype at = body->first; at < body->second;) {
-    const SectionLine line = LineAt(text, at, body->second);
-    const QByteArrayView whole = QByteArrayView(text).sliced(at, line.next - at);
-    at = line.next;
-    if (PersonKey(Trimmed(line.content))) continue;
+  for (LineCursor line(text, body->first, body->second); !line.AtEnd();) {
+    const char* start = line.Position();
+    LineCursor key = line;
+    const bool personKey = ReadPersonKey(key).has_value();
+    const QByteArrayView content = line.RestOfLine();
+    line.NextLine();
+    const QByteArrayView whole(start, line.Position());
+    if (personKey) continue;
     kept += whole;
-    if (!Trimmed(line.content).isEmpty()) {
+    if (!IniTrimmed(content).isEmpty()) {
       filledEnd = kept.size();
-      lastEnded = whole.size() > line.content.size();
+      lastEnded = whole.size() > content.size();
     }
   }
   if (!lines.isEmpty())

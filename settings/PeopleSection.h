@@ -31,10 +31,10 @@ struct DayRange {
 std::optional<QString> PersonName(const QString& typed);
 
 // The people of the section in the file's order, the first kMostPeople good entries. An entry
-// is good when its key is "Person" and a number, its value a day number in the range, a comma and
-// a name PersonName takes, and no good entry came before it with the same key or name; bad ones
-// are skipped. Reading stops at the last one kept, and takes time in proportion to the bytes it
-// looks at, however many entries the section holds.
+// is good when its key is "Person" and a number, its value a decimal day number in the range, a
+// comma and a name PersonName takes, and no good entry came before it with the same key or name;
+// bad ones are skipped. Reading stops at the last one kept, and takes time in proportion to the
+// bytes it looks at, however many entries the section holds.
 std::vector<Person> IniReadPeople(const IniFileText& file, DayRange days);
 
 // The section with the people as Person1, Person2, ... in their order, after the section's last

@@ -15,6 +15,7 @@
 #include "platform/CalendarDay.h"
 #include "platform/Fonts.h"
 #include "platform/TScreen.h"
+#include "ui/DialogCaption.h"
 #include "ui/PeopleHost.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToQColor.h"
@@ -55,15 +56,8 @@ void TfrmPeople::SetUpControls() {
   // The program ends with the main window; hiding this one must not end it.
   setAttribute(Qt::WA_QuitOnClose, false);
   SetSizeable(false);
-  TMarsCaption* caption = ui_->MarsCaption1;
-  caption->ActiveBeginColor = ToQColor(clNavy);
-  caption->ActiveEndColor = ToQColor(clBlue);
-  caption->ActiveTextColor = ToQColor(clWhite);
-  caption->InactiveBeginColor = ToQColor(clGray);
-  caption->InactiveEndColor = ToQColor(clSilver);
-  caption->InactiveTextColor = ToQColor(clSilver);
-  caption->NumColors = 64;
-  SetCaptionBar(caption);
+  PaintAsDialogCaption(*ui_->MarsCaption1);
+  SetCaptionBar(ui_->MarsCaption1);
   SetClientArea(ui_->ClientArea);
   // A screen reader names each control after the label in front of it, and the keyboard reaches
   // it with the label's underlined letter.
