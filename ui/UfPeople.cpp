@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "components/DateFieldFormat.h"
