@@ -1,6 +1,7 @@
-// Reads, parses and rewrites the settings' three keys in whatever bytes the fuzzer gives, as
-// 8-bit text or as UTF-16 of either byte order, and stops at the first line the program does not
-// own that comes out changed, at a key that does not read back as written, or at a file that a
+// Reads, parses and rewrites the settings' three keys and the [People] section in whatever bytes
+// the fuzzer gives, as 8-bit text or as UTF-16 of either byte order, and stops at the first line
+// the program does not own that comes out changed, at a list of people that does not read back
+// as written, at a key that does not read back as written, or at a file that a
 // write made to fail at any one system call does not leave exactly as it was. The file may have
 // a second name, which makes the write go into the file itself after keeping a copy of the old
 // bytes; that copy's making and putting back are made to fail too.
@@ -23,6 +24,7 @@
 #include "settings/FilePath.h"
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
+#include "settings/PeopleSection.h"
 #include "settings/TIniFile.h"
 #include "settings/WholeFileWrite.h"
 
@@ -76,6 +78,29 @@ void CheckRewrite(const QByteArray& before, const std::array<int32_t, 3>& values
   // Only a missing line end may be added, after the last line.
   const QByteArray original = WithoutKeyLines(before);
   Check(kept == original || kept == original + "\r\n");
+}
+
+// The people read are at most a hundred good ones; written back, they read the same and nothing
+// outside the section changes; written again, nothing changes at all.
+void CheckPeople(const IniFileText& before) {
+  constexpr DayRange kDays{-109205, 2958465};
+  const std::vector<Person> people = IniReadPeople(before, kDays);
+  Check(qsizetype(people.size()) <= kMostPeople);
+  for (const Person& person : people) {
+    Check(PersonName(person.Name) == person.Name);
+    Check(person.BirthDay >= kDays.First && person.BirthDay <= kDays.Last);
+  }
+  IniFileText after = before;
+  IniSetPeople(after, people);
+  Check(IniReadPeople(after, kDays) == people);
+  if (const auto body = IniSectionBody(before.text, kPeopleSection)) {
+    Check(after.text.startsWith(QByteArrayView(before.text).first(body->first)));
+    Check(after.text.endsWith(QByteArrayView(before.text).sliced(body->second)));
+  } else {
+    Check(after.text.startsWith(before.text));
+  }
+  IniFileText again = after;
+  Check(!IniSetPeople(again, people) && again.text == after.text);
 }
 
 // The system's calls, but the one numbered `failing` fails as a full or failing disk would.
@@ -194,6 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const IniFileText decoded = DecodeIniFile(file);
   Check(EncodeIniFile(decoded) == file);
   CheckRewrite(decoded.text, values);
+  CheckPeople(decoded);
   if ((mode & 3) != 3) CheckFileWrite(file, values, mode & 4, mode >> 3);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "settings/IniEncoding.h"
 
+#include <utility>
+
 namespace {
 
 using Encoding = IniFileText::Encoding;
@@ -38,7 +40,7 @@ void AppendEncodedUnit(QByteArray& file, uint16_t unit, Encoding encoding) {
 }
 
 // The unit whose bytes start at text[at], and where the next one starts.
-uint16_t NextUnit(const QByteArray& text, qsizetype& at) {
+uint16_t NextUnit(QByteArrayView text, qsizetype& at) {
   const auto lead = uint8_t(text[at++]);
   const auto continuation = [&] { return at < text.size() ? uint8_t(text[at++]) & 0x3F : 0; };
   if (lead < 0xC0) return lead;
@@ -66,6 +68,12 @@ IniFileText DecodeIniFile(const QByteArray& file) {
   return decoded;
 }
 
+IniFileText DecodeIniFile(QByteArray&& file) {
+  if (file.startsWith(kLittleEndianMark) || file.startsWith(kBigEndianMark))
+    return DecodeIniFile(std::as_const(file));
+  return {Encoding::Bytes, std::move(file), {}};
+}
+
 QByteArray EncodeIniFile(const IniFileText& file) {
   if (file.encoding == Encoding::Bytes) return file.text;
   QByteArray encoded;
@@ -74,4 +82,20 @@ QByteArray EncodeIniFile(const IniFileText& file) {
   for (qsizetype at = 0; at < file.text.size();)
     AppendEncodedUnit(encoded, NextUnit(file.text, at), file.encoding);
   return encoded + file.oddByte;
+}
+
+QByteArray IniTextBytes(const QString& text, Encoding encoding) {
+  if (encoding == Encoding::Bytes) return text.toUtf8();
+  QByteArray bytes;
+  for (QChar unit : text)
+    AppendUnit(bytes, unit.unicode());
+  return bytes;
+}
+
+QString IniTextString(QByteArrayView bytes, Encoding encoding) {
+  if (encoding == Encoding::Bytes) return QString::fromUtf8(bytes);
+  QString text;
+  for (qsizetype at = 0; at < bytes.size();)
+    text += QChar(NextUnit(bytes, at));
+  return text;
 }

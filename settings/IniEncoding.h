@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 
 // A settings file's text as the line rules work on it: 8-bit. A file that begins with a UTF-16
 // byte order mark is turned into 8-bit text unit by unit, each 16-bit unit written in one to
@@ -14,7 +16,15 @@ struct IniFileText {
 };
 
 IniFileText DecodeIniFile(const QByteArray& file);
+// The same, taking over an 8-bit file's bytes rather than copying them.
+IniFileText DecodeIniFile(QByteArray&& file);
 
 // The file's bytes for the text, in the encoding and byte order it was read in; a UTF-16 file
 // keeps its byte order mark.
 QByteArray EncodeIniFile(const IniFileText& file);
+
+// A text as a settings file's text of that encoding holds it: UTF-8 for an 8-bit file, and for
+// a UTF-16 file each 16-bit unit as DecodeIniFile writes it, so that a character beyond 16 bits
+// goes back into the file as the two units it was. IniTextString reads it back.
+QByteArray IniTextBytes(const QString& text, IniFileText::Encoding encoding);
+QString IniTextString(QByteArrayView bytes, IniFileText::Encoding encoding);

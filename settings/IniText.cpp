@@ -183,8 +183,19 @@ std::optional<int32_t> ParseDecimal(QByteArrayView text) {
 
 }  // namespace
 
+QByteArrayView IniTrimmed(QByteArrayView text) {
+  return Trimmed(text);
+}
+
 bool IniHasSection(const QByteArray& text, QByteArrayView section) {
   return FindSection(text, section).has_value();
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> IniSectionBody(const QByteArray& text,
+                                                              QByteArrayView section) {
+  const auto found = FindSection(text, section);
+  if (!found) return std::nullopt;
+  return std::pair{found->header.end, found->end};
 }
 
 std::optional<LineRange> IniKeyLine(const QByteArray& text, QByteArrayView section,
@@ -205,6 +216,13 @@ std::optional<QByteArray> IniReadValue(const QByteArray& text, QByteArrayView se
       value.back() == value.front())
     value = value.sliced(1, value.size() - 2);
   return value.toByteArray();
+}
+
+int32_t IniReadInteger(const QByteArray& text, QByteArrayView section, QByteArrayView key,
+                       int32_t defaultValue) {
+  const auto value = IniReadValue(text, section, key);
+  if (!value) return defaultValue;
+  return IniParseInteger(*value).value_or(defaultValue);
 }
 
 bool IniSetValue(QByteArray& text, QByteArrayView section, QByteArrayView key,

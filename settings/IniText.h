@@ -13,6 +13,14 @@
 
 bool IniHasSection(const QByteArray& text, QByteArrayView section);
 
+// The text without the blanks, spaces and tabs, around it.
+QByteArrayView IniTrimmed(QByteArrayView text);
+
+// Where the lines of a section lie: from the byte after its header's line end up to the next
+// section's header or the end of the text.
+std::optional<std::pair<qsizetype, qsizetype>> IniSectionBody(const QByteArray& text,
+                                                              QByteArrayView section);
+
 // Where the line of a key lies: its first byte and the byte after its line end.
 using LineRange = std::pair<qsizetype, qsizetype>;
 std::optional<LineRange> IniKeyLine(const QByteArray& text, QByteArrayView section,
@@ -33,6 +41,10 @@ QByteArray IniWriteValue(QByteArray text, QByteArrayView section, QByteArrayView
 // changed.
 bool IniSetValue(QByteArray& text, QByteArrayView section, QByteArrayView key,
                  QByteArrayView value);
+
+// The key's value as IniParseInteger reads it, or the default when it is missing or no number.
+int32_t IniReadInteger(const QByteArray& text, QByteArrayView section, QByteArrayView key,
+                       int32_t defaultValue);
 
 // A value as a 32-bit integer: "0x" and hexadecimal digits (when longer than two characters),
 // or optional leading blanks then an optional sign and decimal digits, or "$" and hexadecimal

@@ -9,12 +9,14 @@
 
 int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
                               int32_t defaultValue) const {
+  return IniReadInteger(ReadText().text, section.toUtf8(), key.toUtf8(), defaultValue);
+}
+
+IniFileText TIniFile::ReadText() const {
   ClearLeftovers(ThroughLinks(fileName_));
-  const FileContents file = ReadRegularFile(fileName_);
-  if (file.state != FileContents::State::Read) return defaultValue;
-  const auto value = IniReadValue(DecodeIniFile(file.bytes).text, section.toUtf8(), key.toUtf8());
-  if (!value) return defaultValue;
-  return IniParseInteger(*value).value_or(defaultValue);
+  FileContents file = ReadRegularFile(fileName_);
+  if (file.state != FileContents::State::Read) return {};
+  return DecodeIniFile(std::exchange(file.bytes, {}));
 }
 
 bool TIniFile::WriteInteger(const QString& section, const QString& key, int32_t value) {
@@ -22,7 +24,8 @@ bool TIniFile::WriteInteger(const QString& section, const QString& key, int32_t 
 }
 
 bool TIniFile::WriteIntegers(const QString& section,
-                             std::initializer_list<std::pair<QString, int32_t>> values) {
+                             std::initializer_list<std::pair<QString, int32_t>> values,
+                             const TextEdit& alsoEdit) {
   if (!MayWriteWholeFile(fileName_)) return false;
   FileContents file = ReadRegularFile(ThroughLinks(fileName_));
   if (file.state == FileContents::State::Unreadable) return false;
@@ -32,6 +35,7 @@ bool TIniFile::WriteIntegers(const QString& section,
   bool changed = false;
   for (const auto& [key, value] : values)
     changed |= IniSetValue(text.text, section.toUtf8(), key.toUtf8(), QByteArray::number(value));
+  if (alsoEdit) changed |= alsoEdit(text);
   // The file already says so: replacing it would only wait for the disk.
   if (!changed) return true;
   return WriteWholeFile(fileName_, EncodeIniFile(text));

@@ -15,11 +15,13 @@ OndulorWindows StartOndulor(QApplication& app) {
   OndulorWindows windows;
   windows.frmMain = std::make_unique<TfrmMain>();
   TfrmMain& main = *windows.frmMain;
-  // Both dialogs belong to the main window, so that the About box, modal to it, holds them both.
+  // The dialogs belong to the main window, so that the About box, modal to it, holds them all.
   windows.frmAbout = new TfrmAbout(&main, DefaultLogoPath());
   main.SetAboutDialog(windows.frmAbout);
   windows.frmSeek = new TfrmSeek(main, &main);
   main.SetSeekDialog(windows.frmSeek);
+  windows.frmPeople = new TfrmPeople(main, &main);
+  main.SetPeopleDialog(windows.frmPeople);
   // A logout, a closed terminal or Ctrl+C closes the window as its close button does.
   new EndingSignals([&main] { main.close(); }, &main);
   main.CenterOnScreen();

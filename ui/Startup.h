@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/UfAbout.h"
+#include "ui/UfPeople.h"
 #include "ui/UfSeek.h"
 #include "ui/fbio.h"
 
@@ -12,7 +13,8 @@
 struct OndulorWindows {
   std::unique_ptr<TfrmMain> frmMain;
   TfrmAbout* frmAbout = nullptr;
-  TfrmSeek* frmSeek = nullptr;  // hidden until File > Seek
+  TfrmSeek* frmSeek = nullptr;      // hidden until File > Seek
+  TfrmPeople* frmPeople = nullptr;  // hidden until File > People...
 };
 
 // Sets up the application object for Ondulor and creates its windows; the main window is shown

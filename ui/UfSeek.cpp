@@ -7,14 +7,13 @@
 #include <utility>
 
 #include "components/TDateTimePicker.h"
-#include "model/Color.h"
 #include "model/SeekDay.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/FormatDateTime.h"
+#include "ui/DialogCaption.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SeekTarget.h"
-#include "ui/ToQColor.h"
 #include "ui_UfSeek.h"
 
 namespace {
@@ -41,15 +40,8 @@ void TfrmSeek::SetUpControls() {
   // The program ends with the main window; hiding this one must not end it.
   setAttribute(Qt::WA_QuitOnClose, false);
   SetSizeable(true);
-  TMarsCaption* caption = ui_->MarsCaption1;
-  caption->ActiveBeginColor = ToQColor(clNavy);
-  caption->ActiveEndColor = ToQColor(clBlue);
-  caption->ActiveTextColor = ToQColor(clWhite);
-  caption->InactiveBeginColor = ToQColor(clGray);
-  caption->InactiveEndColor = ToQColor(clSilver);
-  caption->InactiveTextColor = ToQColor(clSilver);
-  caption->NumColors = 64;
-  SetCaptionBar(caption);
+  PaintAsDialogCaption(*ui_->MarsCaption1);
+  SetCaptionBar(ui_->MarsCaption1);
   SetClientArea(ui_->ClientArea);
   // A screen reader names each control after the label in front of it.
   const std::pair<QLabel*, QWidget*> names[] = {{ui_->Label1, ui_->RPrecision},

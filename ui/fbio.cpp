@@ -19,6 +19,7 @@
 #include "ui/DayLevelsText.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToQColor.h"
+#include "ui/UfPeople.h"
 #include "ui_fbio.h"
 
 namespace {
@@ -121,6 +122,8 @@ void TfrmMain::ConnectEvents() {
   connect(ui_->mnyBig, &QAction::triggered, this, &TfrmMain::mnyBigClick);
   connect(ui_->mnyPrint, &QAction::triggered, this, &TfrmMain::mnyPrintClick);
   connect(ui_->mnySeek, &QAction::triggered, this, &TfrmMain::mnySeekClick);
+  connect(ui_->mnyPeople, &QAction::triggered, this, &TfrmMain::mnyPeopleClick);
+  connect(ui_->mnySaveChart, &QAction::triggered, this, &TfrmMain::mnySaveChartClick);
 #ifndef QT_NO_SESSIONMANAGER
   // The session manager's "save yourself" before a logout it may end with a kill.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::SaveSettings);
@@ -205,12 +208,12 @@ void TfrmMain::DrawChart() {
 QImage TfrmMain::ChartPicture() const {
   const TImage* map = ui_->map;
   if (map->PixelRatio() == 1) return map->Picture();
-  TRasterCanvas canvas(map->width(), map->height());
-  ChartTarget target{canvas, canvas.Width(), canvas.Height(), {}, {}};
-  ChartGeometry drawn;
-  ::DrawChart(target, drawn, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
-  // Copied out of the canvas that goes with this scope.
-  return TImage::Wrap(canvas).copy();
+  return ChartImage(CurrentChart());
+}
+
+ChartView TfrmMain::CurrentChart() const {
+  const TImage* map = ui_->map;
+  return {state_.ViewDate, ui_->TheDate->Date(), map->width(), map->height(), state_.CurveWidth};
 }
 
 void TfrmMain::ApplySize(const WindowSize& size) {
@@ -344,6 +347,8 @@ void TfrmMain::ShowViewDate(TDateTime viewDate) {
 void TfrmMain::DrawAll2() {
   state_.ViewDate = ui_->DateLookFor->Date();
   DrawChart();
+  // The birth date may be what changed: the compatibility shown is with it.
+  if (frmPeople_) frmPeople_->ShowCompatibility();
 }
 
 void TfrmMain::btRefreshClick() {

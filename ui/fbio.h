@@ -14,6 +14,7 @@
 //   mnuOptions2, mnyLangue  Options and its language submenu
 //   mnyLittle, mnyNormal, mnyBig  the three window sizes
 //   mnyFinish      the language Finnish
+//   mnyPeople, mnySaveChart  File's "People..." and "Save Chart As..."
 //   VIR            the version reader: the version in the title bar
 //   MarsCaption1   the gradient title bar the window paints itself
 
@@ -26,6 +27,9 @@
 #include "chart/ChartGeometry.h"
 #include "components/TForm.h"
 #include "model/TDateTime.h"
+#include "settings/PeopleSection.h"
+#include "ui/ChartExport.h"
+#include "ui/PeopleHost.h"
 #include "ui/SeekTarget.h"
 
 namespace Ui {
@@ -37,6 +41,7 @@ class TVersionInfoResource;
 class TTrayIcon;
 class TGoToWeb;
 class TfrmAbout;
+class TfrmPeople;
 
 // The chart state: the viewed date, the geometry of the last draw, the curves' pen width and
 // the pointer's last place over the chart. It lives as long as the main window.
@@ -53,7 +58,7 @@ struct ChartState : ChartGeometry {
 QPoint RestorePlace(const QRect& screen, const QSize& window);
 
 // The main window: the date bar, the legend, the chart, the status bar and the menus.
-class TfrmMain : public TForm, public TSeekTarget {
+class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   Q_OBJECT
 
  public:
@@ -64,6 +69,8 @@ class TfrmMain : public TForm, public TSeekTarget {
 
   void DrawChart();
   QImage ChartPicture() const;
+  // What the chart shows now, at the ordinary density.
+  ChartView CurrentChart() const;
 
   // The Size menu's commands.
   void mnyLittleClick();
@@ -93,6 +100,15 @@ class TfrmMain : public TForm, public TSeekTarget {
 
   // The File menu's Print command.
   void mnyPrintClick();
+
+  // File > Save Chart As...: the chart as a PNG picture or a CSV table, chosen by the extension.
+  void mnySaveChartClick();
+
+  // File > People... shows this window, created by the program after the main window.
+  void SetPeopleDialog(TfrmPeople* dialog);
+  void mnyPeopleClick();
+  std::vector<Person>& People() override { return people_; }
+  void UseBirthDay(int32_t day) override;
 
   // File > Seek shows this dialog, created by the program after the main window.
   void SetSeekDialog(QWidget* dialog);
@@ -152,4 +168,7 @@ class TfrmMain : public TForm, public TSeekTarget {
   ChartState state_;
   std::optional<int> keyColumn_;
   QPointer<QWidget> frmSeek_;
+  QPointer<TfrmPeople> frmPeople_;
+  std::vector<Person> people_;
+  std::vector<Person> peopleRead_;  // as the settings file last held them
 };

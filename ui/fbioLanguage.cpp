@@ -1,14 +1,16 @@
 #include "components/TMultiLang.h"
+#include "ui/UfPeople.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
-// The words table comes with the window; the English pass runs once the window's components
+// The words table comes with the window, the File menu's People and Save Chart items and their
+// messages in a table of their own after it; the English pass runs once the window's components
 // are in place and before FormCreate.
 void TfrmMain::SetUpLanguages() {
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
   Lang->Languages = 4;
-  Lang->Words = TMultiLang::ReadWords(":/fbio.words");
+  Lang->Words = TMultiLang::ReadWords(":/fbio.words") + TMultiLang::ReadWords(":/fbioFile.words");
   connect(ui_->mnyEnglish, &QAction::triggered, this, &TfrmMain::mnyEnglishClick);
   connect(ui_->mnyFrench, &QAction::triggered, this, &TfrmMain::mnyFrenchClick);
   connect(ui_->mnySwedish, &QAction::triggered, this, &TfrmMain::mnySwedishClick);
@@ -34,9 +36,11 @@ void TfrmMain::mnyFinishClick() {
 }
 
 // What the words table cannot set by itself: the names a screen reader gives the chart and the
-// painted close button, and the chart's description, which quotes the legend.
+// painted close button, the chart's description, which quotes the legend, and the People window,
+// which speaks the main window's language.
 void TfrmMain::LanguageApplied() {
   ui_->map->setAccessibleName(Lang->Word(QStringLiteral("@Chart")));
   ui_->MarsCaption1->CloseName = Lang->Word(QStringLiteral("@Close"));
   UpdateChartDescription();
+  if (frmPeople_) frmPeople_->SetLanguage(Lang->ActiveLanguage());
 }

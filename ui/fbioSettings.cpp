@@ -6,18 +6,11 @@
 #include "settings/FilePath.h"
 #include "settings/SettingsLocation.h"
 #include "settings/TIniFile.h"
+#include "ui/SavedSettings.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
 namespace {
-
-const QString kSection = QStringLiteral("Options");
-const QString kBirthDate = QStringLiteral("Last BirthDate");
-const QString kLastUse = QStringLiteral("Last Use");
-const QString kLanguage = QStringLiteral("Lang");
-
-// Found afresh for every read and write: nothing about the file is kept in between.
-const QByteArray kFileName = "ondulor.ini";
 
 int32_t DayNumberOf(TDateTime value) {
   return static_cast<int32_t>(WholeDay(value));
@@ -25,22 +18,31 @@ int32_t DayNumberOf(TDateTime value) {
 
 }  // namespace
 
-// A day outside the birth date field's range puts the field at the nearest end of it.
+// A day outside the birth date field's range puts the field at the nearest end of it. The file
+// is found afresh for every read and write: nothing about it is kept in between.
 void TfrmMain::LoadSettings() {
-  const TIniFile settings(SettingsFileToRead(kFileName));
-  ui_->TheDate->SetDate(settings.ReadInteger(kSection, kBirthDate, DayNumberOf(Now())));
-  Lang->SetActiveLanguage(static_cast<uint8_t>(settings.ReadInteger(kSection, kLanguage, 0)));
+  SavedSettings saved = ReadSavedSettings(Now());
+  ui_->TheDate->SetDate(saved.BirthDay);
+  Lang->SetActiveLanguage(static_cast<uint8_t>(saved.Language));
+  people_ = std::move(saved.People);
+  peopleRead_ = people_;
 }
 
-// The three keys go to the disk together, in the order below; a file that cannot be written
-// is reported and left as it was, and the window closes all the same.
+// The three keys go to the disk together, in the order below, with the people when the list
+// changed; a file that cannot be written is reported and left as it was, and the window closes
+// all the same.
 void TfrmMain::SaveSettings() {
-  const QByteArray path = SettingsFileToWrite(kFileName);
+  const QByteArray path = SettingsFileToWrite(kSettingsFileName);
   TIniFile settings(path);
-  const bool written =
-      settings.WriteIntegers(kSection, {{kBirthDate, DayNumberOf(ui_->TheDate->Date())},
-                                        {kLastUse, DayNumberOf(Now())},
-                                        {kLanguage, Lang->ActiveLanguage()}});
+  TIniFile::TextEdit people;
+  if (people_ != peopleRead_)
+    people = [this](IniFileText& text) { return IniSetPeople(text, people_); };
+  const bool written = settings.WriteIntegers(kOptionsSection,
+                                              {{kBirthDateKey, DayNumberOf(ui_->TheDate->Date())},
+                                               {kLastUseKey, DayNumberOf(Now())},
+                                               {kLanguageKey, Lang->ActiveLanguage()}},
+                                              people);
+  if (written) peopleRead_ = people_;
   if (!written)
     ShowMessage(
         QStringLiteral("Ne peut écrire dans %1").arg(QDir::toNativeSeparators(DecodePath(path))));

@@ -2,10 +2,13 @@
 """Walks Ondulor's tree over AT-SPI and checks the roles, names, values and actions a screen
 reader is given, and the events it hears: a date stepped, the chart's day levels read from the
 keyboard, in English and in French; opens the seek dialog, reaches its Seek button with Tab and
-presses it with Space. Run by run.sh, which provides the display, the buses and the program, the
-birth date set to 15 December 1974."""
+presses it with Space; opens the People window, uses Anna's birth date from the keyboard and closes
+the program, whose settings file (ONDULOR_SETTINGS) must then hold it and both people. Run by
+run.sh, which provides the display, the buses and the program, the birth date set to 18 February
+1982 (Jean's)."""
 import datetime
 import math
+import os
 import re
 import subprocess
 import sys
@@ -131,7 +134,7 @@ def key(*keys):
     pump(0.5)
 
 
-BIRTH = datetime.date(1974, 12, 15)
+BIRTH = datetime.date(1982, 2, 18)
 PERIODS = (23, 28, 33, 38)
 
 
@@ -164,6 +167,10 @@ def spoken_levels(description, names):
 
 def main_window(app):
     return next((w for w in app if w is not None and w.name.startswith("Ondulor")), None)
+
+
+def people_window(app):
+    return next((w for w in app if w is not None and w.name == "People" and showing(w)), None)
 
 
 def seek_dialog(app):
@@ -296,6 +303,40 @@ if check(reached is not None, "Tab reaches the push button 'Seek'"):
     key("Escape")
     check(until(lambda: seek_dialog(application()) is None, 5) is not None,
           "Esc closes the seek dialog")
+
+# File > People...: the people of the settings file, Anna's birth date used from the keyboard.
+menu = find(main_window(application()), "menu item", "People...")
+if check(menu is not None, "the menu item People..."):
+    menu.queryAction().doAction(0)
+    people = until(lambda: people_window(application()))
+    if check(people is not None, "File > People... shows a window named 'People'"):
+        names = [item.name for item in walk(people) if item.getRoleName() == "list item"]
+        for person in ("Anna Lindqvist", "Jean = Pierre; [x]"):
+            check(any(name.startswith(person) for name in names),
+                  "the list names %r: %r" % (person, names))
+        for button in ("Add", "Remove", "Use"):
+            check(find(people, "push button", button) is not None, "a push button %r" % button)
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^People$",
+                        "windowactivate", "--sync"], check=False, timeout=20)
+        key("alt+p")
+        key("Home")
+        key("Return")
+        birth = find(main_window(application()), "spin button", "Birth Date")
+        parts = sorted(re.findall(r"\d+", text_of(birth) or ""))
+        check(parts == ["12", "15", "1974"],
+              "Use sets Birth Date to 15 December 1974: %r" % text_of(birth))
+        key("Escape")
+        check(until(lambda: people_window(application()) is None, 5) is not None,
+              "Esc closes the People window")
+close = find(main_window(application()), "push button", "Close")
+if close is not None:
+    press(close)
+    settings = os.environ["ONDULOR_SETTINGS"]
+    saved = until(lambda: (lambda t: t if "Last Use" in t else None)(
+        open(settings, encoding="utf-8", errors="replace", newline="").read()), 10) or ""
+    check("Last BirthDate=27378\r\n" in saved, "the close saves Last BirthDate=27378")
+    check("Person1=27378,Anna Lindqvist\r\nPerson2=30000,Jean = Pierre; [x]\r\n" in saved,
+          "both people are in the file after the close: %r" % saved)
 
 if failures:
     sys.exit("failed: " + "; ".join(failures))

@@ -90,8 +90,11 @@ waitfor 15 sh -c "dbus-send --bus='$A11Y' --reply-timeout=2000 --print-reply --d
 # A copy of its own, so that the settings it writes on closing stay in the scratch folder.
 mkdir "$RUN/program"
 cp "$PROGRAM" "$RUN/program/"
-# Born 15 December 1974, so that the levels read out can be checked against the cycles.
-printf '[Options]\r\nLast BirthDate=27378\r\nLang=0\r\n' >"$RUN/program/ondulor.ini"
+# Born 18 February 1982, so that the levels read out can be checked against the cycles, with two
+# people kept for File > People... (check.py reads the file again after the close).
+printf '[Options]\r\nLast BirthDate=30000\r\nLang=0\r\n[People]\r\nPerson1=27378,Anna Lindqvist\r\nPerson2=30000,Jean = Pierre; [x]\r\n' \
+  >"$RUN/program/ondulor.ini"
+export ONDULOR_SETTINGS=$RUN/program/ondulor.ini
 cd "$RUN/program" || fail "no program folder"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "./$(basename "$PROGRAM")" \
   >"$RUN/program.log" 2>&1 &

@@ -1,0 +1,23 @@
+#include "platform/SaveFileDialog.h"
+
+#include <QFileDialog>
+#include <utility>
+
+namespace {
+
+SaveFileAsker& Asker() {
+  static SaveFileAsker asker;
+  return asker;
+}
+
+}  // namespace
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filters,
+                        QString* chosenFilter) {
+  if (Asker()) return Asker()(parent, caption, filters, chosenFilter);
+  return QFileDialog::getSaveFileName(parent, caption, QString(), filters, chosenFilter);
+}
+
+SaveFileAsker SetSaveFileAsker(SaveFileAsker asker) {
+  return std::exchange(Asker(), std::move(asker));
+}

@@ -1,0 +1,103 @@
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "MainWindowFixture.h"
+#include "model/CycleMath.h"
+#include "platform/SaveFileDialog.h"
+#include "ui/ChartExport.h"
+
+namespace {
+
+const TDateTime kBirth = *EncodeDate(1974, 12, 15);
+const TDateTime kDate = *EncodeDate(2026, 12, 16);
+
+// The main window on 16 December 2026 for a birth on 15 December 1974, day offset 18994, with
+// the file dialog answered by the test.
+class SaveChartTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(folder.isValid());
+    // At midnight: the chart's day offset is that of the full values, the fields' times of day
+    // included, and the command line's that of whole days.
+    BirthDate()->SetValue(kBirth);
+    LookFor()->SetDate(kDate);
+    window->DrawAll2();
+    SetSaveFileAsker(
+        [this](QWidget*, const QString& caption, const QString& filters, QString* chosen) {
+          asked = caption + " | " + filters;
+          *chosen = filters.split(";;").value(answerFilter);
+          return answer;
+        });
+  }
+  void TearDown() override {
+    SetSaveFileAsker({});
+    MainWindowTest::TearDown();
+  }
+
+  void Save(const QString& path, int filter = 0) {
+    answer = path;
+    answerFilter = filter;
+    Control<QAction>("mnySaveChart")->trigger();
+  }
+
+  QTemporaryDir folder;
+  QString answer;
+  int answerFilter = 0;
+  QString asked;
+};
+
+// The picture the command line writes for a size is the one the window shows at that size,
+// and the window saves what it shows.
+TEST_F(SaveChartTest, ThePictureIsTheChartsPixelsAtEachSize) {
+  ASSERT_EQ(DayOffset(window->State().ViewDate, BirthDate()->Date()), 18994);
+  const struct {
+    void (TfrmMain::*choose)();
+    ChartSize size;
+  } sizes[] = {{&TfrmMain::mnyNormalClick, ChartSize::Normal},
+               {&TfrmMain::mnyBigClick, ChartSize::Big},
+               {&TfrmMain::mnyLittleClick, ChartSize::Little}};
+  for (const auto& s : sizes) {
+    (window.get()->*s.choose)();
+    const QString fromWindow = folder.filePath("window.png");
+    Save(fromWindow);
+    const QString fromCommandLine = folder.filePath("command line.png");
+    ASSERT_EQ(ExportChart({fromCommandLine, kBirth, kDate, s.size}), QString());
+    const QImage shown = Map()->Picture();
+    EXPECT_EQ(QImage(fromWindow).convertToFormat(QImage::Format_RGB32), shown);
+    EXPECT_EQ(QImage(fromCommandLine).convertToFormat(QImage::Format_RGB32), shown);
+  }
+  EXPECT_EQ(asked, "Save Chart As... | PNG picture (*.png);;CSV table (*.csv)");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SaveChartTest, ANameWithoutExtensionTakesTheChosenType) {
+  Save(folder.filePath("days"), 1);
+  QFile table(folder.filePath("days.csv"));
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+  const QByteArrayList lines = table.readAll().split('\n');
+  ASSERT_EQ(lines.size(), 17);
+  EXPECT_TRUE(lines[8].startsWith("2026-12-16,"));
+  Save(folder.filePath("chart"), 0);
+  EXPECT_EQ(QImage(folder.filePath("chart.png")).size(), QSize(285, 150));
+}
+
+TEST_F(SaveChartTest, FailuresAreToldInTheInterfaceLanguageAndCancelDoesNothing) {
+  Save(QString());
+  EXPECT_TRUE(messages.empty());
+  const QString badType = folder.filePath("chart.gif");
+  Save(badType);
+  const QString noFolder = folder.filePath("gone/chart.png");
+  Save(noFolder);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Cannot save " + QDir::toNativeSeparators(badType) +
+                             ": name it .png for a picture or .csv for a table.");
+  EXPECT_TRUE(messages[1].startsWith("Cannot write " + QDir::toNativeSeparators(noFolder) + ": "));
+  window->mnyFrenchClick();
+  Save(badType);
+  EXPECT_TRUE(messages.back().startsWith("Impossible d'enregistrer"));
+  EXPECT_EQ(asked, "Enregistrer le graphique sous... | Image PNG (*.png);;Tableau CSV (*.csv)");
+}
+
+}  // namespace

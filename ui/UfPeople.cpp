@@ -1,0 +1,197 @@
+#include "ui/UfPeople.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+#include "components/DateFieldFormat.h"
+#include "components/TDateTimePicker.h"
+#include "components/TMultiLang.h"
+#include "model/Color.h"
+#include "model/Compatibility.h"
+#include "platform/CalendarDay.h"
+#include "platform/Fonts.h"
+#include "platform/TScreen.h"
+#include "ui/DialogCaption.h"
+#include "ui/PeopleHost.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ToQColor.h"
+#include "ui_UfPeople.h"
+
+namespace {
+
+constexpr int kGapToMain = 8;  // pixels between the main window and this one beside it
+
+QString PersonText(const Person& person) {
+  const QString pattern = DateFieldFormat::ForLocale(QLocale()).Pattern();
+  return person.Name + QStringLiteral("  ") + CalendarDay(person.BirthDay).toString(pattern);
+}
+
+int32_t DayNumberOf(TDateTime value) {
+  return static_cast<int32_t>(WholeDay(value));
+}
+
+}  // namespace
+
+TfrmPeople::TfrmPeople(TPeopleHost& host, QWidget* parent)
+    : TForm(parent), ui_(std::make_unique<Ui::frmPeople>()), host_(host) {
+  // Before the controls exist, so that they are built in the one font they show.
+  setFont(MsSansSerif8());
+  ui_->setupUi(this);
+  SetUpControls();
+  ConnectEvents();
+  Lang = new TMultiLang(this);
+  Lang->setObjectName("Lang");
+  Lang->Words = TMultiLang::ReadWords(":/UfPeople.words");
+  SetLanguage(0);
+}
+
+TfrmPeople::~TfrmPeople() = default;
+
+void TfrmPeople::SetUpControls() {
+  setWindowIcon(ProgramIcon());
+  // The program ends with the main window; hiding this one must not end it.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  SetSizeable(false);
+  PaintAsDialogCaption(*ui_->MarsCaption1);
+  SetCaptionBar(ui_->MarsCaption1);
+  SetClientArea(ui_->ClientArea);
+  // A screen reader names each control after the label in front of it, and the keyboard reaches
+  // it with the label's underlined letter.
+  ui_->lblPeople->setBuddy(ui_->lstPeople);
+  ui_->lblName->setBuddy(ui_->edName);
+  ui_->lblBirth->setBuddy(ui_->dtBirth);
+  // The compatibility values are named after their cycle too.
+  const std::pair<QLabel*, QLabel*> values[] = {{ui_->lblCompPhysical, ui_->valPhysical},
+                                                {ui_->lblCompEmotional, ui_->valEmotional},
+                                                {ui_->lblCompIntellectual, ui_->valIntellectual},
+                                                {ui_->lblCompIntuitional, ui_->valIntuitional},
+                                                {ui_->lblCompAverage, ui_->valAverage}};
+  for (const auto& [name, value] : values)
+    name->setBuddy(value);
+  // Return on a focused button presses it; elsewhere it uses the selected person.
+  for (QPushButton* button : {ui_->btAdd, ui_->btRemove, ui_->btUse})
+    button->setAutoDefault(true);
+  QPalette palette = ui_->lblMessage->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(clRed));
+  ui_->lblMessage->setPalette(palette);
+}
+
+void TfrmPeople::ConnectEvents() {
+  connect(ui_->btAdd, &QPushButton::clicked, this, &TfrmPeople::btAddClick);
+  connect(ui_->btRemove, &QPushButton::clicked, this, &TfrmPeople::btRemoveClick);
+  connect(ui_->btUse, &QPushButton::clicked, this, &TfrmPeople::btUseClick);
+  connect(ui_->lstPeople, &QListWidget::currentRowChanged, this, &TfrmPeople::ShowCompatibility);
+  connect(ui_->lstPeople, &QListWidget::itemDoubleClicked, this, &TfrmPeople::btUseClick);
+}
+
+void TfrmPeople::SetLanguage(uint8_t index) {
+  Lang->SetActiveLanguage(index);
+  // A list takes no name from its label's buddy: it is given the label's words.
+  ui_->lstPeople->setAccessibleName(ui_->lblPeople->text().remove(QLatin1Char('&')));
+}
+
+// The first time beside the main window, so that the chart stays in sight as a person is used,
+// or centred when the screen has no room there; with the Birth Date to start from. Afterwards
+// wherever the user left it.
+void TfrmPeople::showEvent(QShowEvent* event) {
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    ui_->dtBirth->SetValue(WholeDay(host_.BirthInstant()));
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect beside(main ? main->frameGeometry().topRight() + QPoint(kGapToMain, 0) : QPoint(),
+                       frameGeometry().size());
+    if (main && TScreen::Areas().Whole.contains(beside))
+      move(beside.topLeft());
+    else
+      CenterOnScreen();
+  }
+  ShowPeople(Selected());
+  TForm::showEvent(event);
+}
+
+// Keys no control took: Return uses the selected person and Esc closes, wherever the focus is.
+void TfrmPeople::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      btUseClick();
+      return;
+    case Qt::Key_Escape:
+      close();
+      return;
+    default:
+      TForm::keyPressEvent(event);
+  }
+}
+
+int TfrmPeople::Selected() const {
+  const int row = ui_->lstPeople->currentRow();
+  return row >= 0 && row < int(host_.People().size()) ? row : -1;
+}
+
+void TfrmPeople::ShowPeople(int selected) {
+  QListWidget* list = ui_->lstPeople;
+  const QSignalBlocker quiet(list);
+  list->clear();
+  for (const Person& person : host_.People())
+    list->addItem(PersonText(person));
+  list->setCurrentRow(std::min(selected, list->count() - 1));
+  ShowCompatibility();
+}
+
+void TfrmPeople::ShowCompatibility() {
+  const std::pair<QLabel*, TCycle> cycles[] = {{ui_->valPhysical, TCycle::cyPhysical},
+                                               {ui_->valEmotional, TCycle::cyEmotional},
+                                               {ui_->valIntellectual, TCycle::cyIntellectual},
+                                               {ui_->valIntuitional, TCycle::cyIntuitional}};
+  const int row = Selected();
+  if (row < 0) {
+    for (const auto& [value, cycle] : cycles)
+      value->clear();
+    ui_->valAverage->clear();
+    return;
+  }
+  const int64_t days =
+      int64_t{host_.People()[size_t(row)].BirthDay} - DayNumberOf(host_.BirthInstant());
+  const Compatibility compatibility = CompatibilityOf(days);
+  auto percent = [](int value) { return QString::number(value) + QStringLiteral(" %"); };
+  for (const auto& [value, cycle] : cycles)
+    value->setText(percent(compatibility.Cycle[static_cast<size_t>(cycle)]));
+  ui_->valAverage->setText(percent(compatibility.Average));
+}
+
+void TfrmPeople::Refuse(const char* wordName) {
+  ui_->lblMessage->setText(Lang->Word(QString::fromLatin1(wordName)));
+}
+
+void TfrmPeople::btAddClick() {
+  std::vector<Person>& people = host_.People();
+  const std::optional<QString> name = PersonName(ui_->edName->text());
+  if (!name) return Refuse("msgNoName");
+  if (std::any_of(people.begin(), people.end(),
+                  [&](const Person& kept) { return kept.Name == *name; }))
+    return Refuse("msgNameTaken");
+  if (qsizetype(people.size()) >= kMostPeople) return Refuse("msgListFull");
+  people.push_back({DayNumberOf(ui_->dtBirth->Date()), *name});
+  ui_->lblMessage->clear();
+  ui_->edName->clear();
+  ShowPeople(int(people.size()) - 1);
+}
+
+void TfrmPeople::btRemoveClick() {
+  const int row = Selected();
+  if (row < 0) return Refuse("msgNoneChosen");
+  host_.People().erase(host_.People().begin() + row);
+  ui_->lblMessage->clear();
+  ShowPeople(row);
+}
+
+void TfrmPeople::btUseClick() {
+  const int row = Selected();
+  if (row < 0) return Refuse("msgNoneChosen");
+  ui_->lblMessage->clear();
+  host_.UseBirthDay(host_.People()[size_t(row)].BirthDay);
+}

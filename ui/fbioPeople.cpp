@@ -1,0 +1,28 @@
+// The main window's side of the People window: showing it, its language, and the birth date it
+// sets.
+#include "components/TMultiLang.h"
+#include "ui/UfPeople.h"
+#include "ui/fbio.h"
+#include "ui_fbio.h"
+
+void TfrmMain::SetPeopleDialog(TfrmPeople* dialog) {
+  frmPeople_ = dialog;
+  if (frmPeople_) frmPeople_->SetLanguage(Lang->ActiveLanguage());
+}
+
+// Non-modal, like the seek dialog: the chart stays in sight while a person is chosen.
+void TfrmMain::mnyPeopleClick() {
+  if (!frmPeople_) return;
+  frmPeople_->setWindowState(frmPeople_->windowState() & ~Qt::WindowMinimized);
+  frmPeople_->show();
+  frmPeople_->raise();
+  frmPeople_->activateWindow();
+}
+
+// As a date typed in the birth date field: the field keeps its time of day and the chart moves
+// to the look-for date.
+void TfrmMain::UseBirthDay(int32_t day) {
+  if (!TDateTimePicker::InRange(day) || WholeDay(ui_->TheDate->Date()) == day) return;
+  ui_->TheDate->SetDate(day);
+  DrawAll2();
+}

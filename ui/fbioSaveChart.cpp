@@ -1,0 +1,42 @@
+#include <QDir>
+#include <QFileInfo>
+
+#include "components/TMultiLang.h"
+#include "platform/Dialogs.h"
+#include "platform/SaveFileDialog.h"
+#include "ui/ChartExport.h"
+#include "ui/fbio.h"
+#include "ui_fbio.h"
+
+namespace {
+
+QString FilterSuffix(const QString& filter) {
+  return filter.contains(QLatin1String("*.csv")) ? QStringLiteral("csv") : QStringLiteral("png");
+}
+
+}  // namespace
+
+// The chart as it is on the screen now: its pixels at the ordinary density, or its days.
+void TfrmMain::mnySaveChartClick() {
+  const QString filters =
+      Lang->Word("dlgPngFilter") + " (*.png);;" + Lang->Word("dlgCsvFilter") + " (*.csv)";
+  QString chosenFilter;
+  QString path =
+      AskSaveFileName(this, ui_->mnySaveChart->text().remove('&'), filters, &chosenFilter);
+  if (path.isEmpty()) return;
+  // A name typed without an extension takes that of the type chosen in the dialog.
+  if (QFileInfo(path).suffix().isEmpty()) path += '.' + FilterSuffix(chosenFilter);
+  const std::optional<ChartSaveFailure> failure = SaveChart(path, CurrentChart());
+  if (!failure) return;
+  using Kind = ChartSaveFailure::Kind;
+  const QString native = QDir::toNativeSeparators(failure->Path);
+  switch (failure->What) {
+    case Kind::UnknownType:
+      return ShowMessage(Lang->Word("msgSaveType").arg(native));
+    case Kind::NoPixels:
+    case Kind::NoDays:
+      return ShowMessage(Lang->Word("msgSaveNothing").arg(native));
+    case Kind::CannotWrite:
+      return ShowMessage(Lang->Word("msgSaveWrite").arg(native, failure->Reason));
+  }
+}
