@@ -7,6 +7,11 @@
 int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(CommandLineArguments(argc, argv));
   if (commandLine.answer) return PrintAnswer(*commandLine.answer);
+  if (commandLine.exportChart) {
+    // No window and no display: the settings are read, never written.
+    QCoreApplication app(argc, argv);
+    return RunExport(*commandLine.exportChart);
+  }
   if (!ChooseWindowPlatform()) return 1;
   QApplication app(argc, argv);
   const OndulorWindows windows = StartOndulor(app);

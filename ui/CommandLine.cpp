@@ -3,8 +3,11 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <cstdio>
+#include <utility>
 
+#include "platform/Clock.h"
 #include "platform/TVersionInfoResource.h"
+#include "ui/SavedSettings.h"
 
 namespace {
 
@@ -35,6 +38,46 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
   return QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(text.indexOf('\n'));
 }
 
+struct ExportOptions {
+  const QCommandLineOption& path;
+  const QCommandLineOption& birth;
+  const QCommandLineOption& date;
+  const QCommandLineOption& size;
+};
+
+// A value the export cannot take ends the program as a file it cannot write does: one line and
+// status 1.
+void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
+                const QString& program, CommandLine& commandLine) {
+  CommandLine::Export request;
+  request.path = parser.value(options.path);
+  QString error;
+  for (const auto& [option, date] : {std::pair{&options.birth, &request.birthDate},
+                                     std::pair{&options.date, &request.viewDate}}) {
+    if (!parser.isSet(*option)) continue;
+    const QString text = parser.value(*option);
+    *date = ParseIsoDate(text);
+    if (!*date && error.isEmpty()) {
+      error = QStringLiteral("--%1: '%2' is no date YYYY-MM-DD from 1601-01-01 to 9999-12-31.")
+                  .arg(option->names().first(), text);
+    }
+  }
+  if (parser.isSet(options.size)) {
+    const QString text = parser.value(options.size);
+    if (const std::optional<ChartSize> size = ParseChartSize(text)) {
+      request.size = *size;
+    } else if (error.isEmpty()) {
+      error = QStringLiteral("--size: '%1' is none of little, normal and big.").arg(text);
+    }
+  }
+  if (request.path.isEmpty() && error.isEmpty()) error = QStringLiteral("--export: no file named.");
+  if (!error.isEmpty()) {
+    commandLine.answer = {program + QStringLiteral(": ") + error + '\n', 1};
+    return;
+  }
+  commandLine.exportChart = request;
+}
+
 }  // namespace
 
 QStringList CommandLineArguments(int argc, char** argv) {
@@ -56,7 +99,22 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                 QStringLiteral("Displays this help and exits."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Displays the version and exits."));
-  parser.addOptions({help, version});
+  const QCommandLineOption exportTo(
+      QStringLiteral("export"),
+      QStringLiteral("Saves the chart to FILE without opening the window: a PNG picture or, "
+                     "for a name ending in .csv, a table of its fifteen days."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption birth(
+      QStringLiteral("birth"),
+      QStringLiteral("With --export: the birth date (the saved one by default)."),
+      QStringLiteral("YYYY-MM-DD"));
+  const QCommandLineOption date(
+      QStringLiteral("date"), QStringLiteral("With --export: the chart's date (today by default)."),
+      QStringLiteral("YYYY-MM-DD"));
+  const QCommandLineOption size(
+      QStringLiteral("size"), QStringLiteral("With --export: little, normal (the default) or big."),
+      QStringLiteral("SIZE"));
+  parser.addOptions({help, version, exportTo, birth, date, size});
   AcceptWindowSystemOptions(parser);
   const QString program =
       arguments.isEmpty() ? QStringLiteral("ondulor") : QFileInfo(arguments.first()).fileName();
@@ -75,8 +133,26 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                           0};
   } else if (!parser.positionalArguments().isEmpty()) {
     refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+  } else if (parser.isSet(exportTo)) {
+    ReadExport(parser, {exportTo, birth, date, size}, program, commandLine);
+  } else if (parser.isSet(birth) || parser.isSet(date) || parser.isSet(size)) {
+    refuse(QStringLiteral("--birth, --date and --size go with --export."));
   }
   return commandLine;
+}
+
+int RunExport(const CommandLine::Export& request) {
+  const TDateTime today = WholeDay(Now());
+  const ChartExportRequest chart{
+      request.path,
+      request.birthDate ? *request.birthDate : TDateTime(ReadSavedSettings(today).BirthDay),
+      request.viewDate.value_or(today), request.size};
+  const QString failure = ExportChart(chart);
+  if (failure.isEmpty()) return 0;
+  // One line, whatever the file's name holds.
+  QString line = failure;
+  line.replace(u'\n', u' ').replace(u'\r', u' ');
+  return PrintAnswer({QStringLiteral("ondulor: ") + line + '\n', 1});
 }
 
 int PrintAnswer(const CommandLine::Answer& answer) {

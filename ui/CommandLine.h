@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "model/TDateTime.h"
+#include "ui/ChartExport.h"
+
 // What the command line asks of the program. It is read before the application object exists,
 // so that --help, --version and a mistyped option answer on a terminal without a display. An
 // option that asks for something else gets a field of its own here, read in ReadCommandLine.
@@ -15,6 +18,16 @@ struct CommandLine {
     int exitCode = 0;
   };
   std::optional<Answer> answer;
+
+  // --export: the chart saved to a file with no window and no display. The birth date is the
+  // saved one and the date today when the command line gives none.
+  struct Export {
+    QString path;
+    std::optional<TDateTime> birthDate;
+    std::optional<TDateTime> viewDate;
+    ChartSize size = ChartSize::Normal;
+  };
+  std::optional<Export> exportChart;
 };
 
 // The exit code of a command line the program does not understand.
@@ -27,3 +40,7 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Prints the answer where it belongs and gives the exit code.
 int PrintAnswer(const CommandLine::Answer& answer);
+
+// Saves the chart the command line asks for, reading the settings file for a birth date it does
+// not give and writing none; 0, or 1 with one line on standard error.
+int RunExport(const CommandLine::Export& request);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/TVersionInfoResource.h"
 
 namespace {
@@ -47,6 +49,61 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{{"-x"}, 2, "ondulor: Unknown option 'x'."},
                     ArgumentsCase{{"--help", "--bogus"}, 2, "ondulor: Unknown option 'bogus'."},
                     ArgumentsCase{{"chart.png"}, 2, "ondulor: Unexpected argument 'chart.png'."}));
+
+struct ExportCase {
+  QStringList arguments;  // after the program's name
+  std::optional<CommandLine::Export> request;
+  const char* error;  // the one line of a value the export cannot take
+};
+
+class ReadingAnExport : public testing::TestWithParam<ExportCase> {};
+
+TEST_P(ReadingAnExport, TakesItsValuesOrRefusesThemInOneLine) {
+  const ExportCase& c = GetParam();
+  const CommandLine commandLine =
+      ReadCommandLine(QStringList{QStringLiteral("/usr/bin/ondulor")} + c.arguments);
+  if (!c.request) {
+    EXPECT_FALSE(commandLine.exportChart);
+    ASSERT_TRUE(commandLine.answer);
+    EXPECT_EQ(commandLine.answer->exitCode, 1);
+    EXPECT_EQ(commandLine.answer->text, QString::fromUtf8(c.error) + '\n');
+    return;
+  }
+  EXPECT_FALSE(commandLine.answer);
+  ASSERT_TRUE(commandLine.exportChart);
+  EXPECT_EQ(commandLine.exportChart->path, c.request->path);
+  EXPECT_EQ(commandLine.exportChart->birthDate, c.request->birthDate);
+  EXPECT_EQ(commandLine.exportChart->viewDate, c.request->viewDate);
+  EXPECT_EQ(commandLine.exportChart->size, c.request->size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, ReadingAnExport,
+    testing::Values(
+        ExportCase{
+            {"--export", "x.png"}, CommandLine::Export{"x.png", {}, {}, ChartSize::Normal}, ""},
+        ExportCase{
+            {"--export", "d.csv", "--birth", "1974-12-15", "--date", "2026-12-16", "--size", "BIG"},
+            CommandLine::Export{"d.csv", 27378, 46372, ChartSize::Big},
+            ""},
+        ExportCase{{"--export", "x.png", "--birth", "1974-13-15"},
+                   {},
+                   "ondulor: --birth: '1974-13-15' is no date YYYY-MM-DD from 1601-01-01 to "
+                   "9999-12-31."},
+        ExportCase{{"--export", "x.png", "--date", "16/12/2026"},
+                   {},
+                   "ondulor: --date: '16/12/2026' is no date YYYY-MM-DD from 1601-01-01 to "
+                   "9999-12-31."},
+        ExportCase{{"--export", "x.png", "--size", "huge"},
+                   {},
+                   "ondulor: --size: 'huge' is none of little, normal and big."},
+        ExportCase{{"--export", ""}, {}, "ondulor: --export: no file named."}));
+
+// Without --export its values are a mistake of the command line.
+INSTANTIATE_TEST_SUITE_P(
+    ExportValuesAlone, ReadingTheCommandLine,
+    testing::Values(ArgumentsCase{
+        {"--birth", "1974-12-15"}, 2, "ondulor: --birth, --date and --size go with --export."}));
 
 // What the window system's library takes from the command line itself still reaches it, as a
 // session manager that restarts the program needs.
