@@ -1,7 +1,6 @@
 #include "ui/ChartExport.h"
 
 #include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "model/Cycle.h"
 
@@ -126,13 +126,21 @@ TEST_F(ChartExport, FailuresSayWhatWentWrongAndLeaveNoFile) {
   EXPECT_TRUE(QFileInfo(Path("taken.csv")).isDir());
 }
 
+// Beside the program a settings file may lie from an earlier run: it must stay as it was.
 TEST_F(ChartExport, WritesNoSettingsFile) {
+  const QString besideProgram = QCoreApplication::applicationDirPath() + "/ondulor.ini";
+  auto contents = [&besideProgram]() -> std::optional<QByteArray> {
+    QFile file(besideProgram);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+  };
+  const std::optional<QByteArray> before = contents();
   const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
   ASSERT_EQ(ExportChart({Path("chart.png"), birth, date, ChartSize::Normal}), QString());
   qputenv("XDG_CONFIG_HOME", savedConfig);
   EXPECT_FALSE(QFile::exists(folder.filePath("config")));
-  EXPECT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + "/ondulor.ini"));
+  EXPECT_EQ(contents(), before);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList{"chart.png"});
 }
