@@ -20,8 +20,6 @@ OndulorWindows StartOndulor(QApplication& app) {
   main.SetAboutDialog(windows.frmAbout);
   windows.frmSeek = new TfrmSeek(main, &main);
   main.SetSeekDialog(windows.frmSeek);
-  windows.frmPeople = new TfrmPeople(main, &main);
-  main.SetPeopleDialog(windows.frmPeople);
   // A logout, a closed terminal or Ctrl+C closes the window as its close button does.
   new EndingSignals([&main] { main.close(); }, &main);
   main.CenterOnScreen();

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "ui/UfAbout.h"
-#include "ui/UfPeople.h"
 #include "ui/UfSeek.h"
 #include "ui/fbio.h"
 
@@ -13,8 +12,7 @@
 struct OndulorWindows {
   std::unique_ptr<TfrmMain> frmMain;
   TfrmAbout* frmAbout = nullptr;
-  TfrmSeek* frmSeek = nullptr;      // hidden until File > Seek
-  TfrmPeople* frmPeople = nullptr;  // hidden until File > People...
+  TfrmSeek* frmSeek = nullptr;  // hidden until File > Seek
 };
 
 // Sets up the application object for Ondulor and creates its windows; the main window is shown

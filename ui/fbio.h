@@ -104,7 +104,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   // File > Save Chart As...: the chart as a PNG picture or a CSV table, chosen by the extension.
   void mnySaveChartClick();
 
-  // File > People... shows this window, created by the program after the main window.
+  // File > People... shows this window, made at its first use unless one was given before.
   void SetPeopleDialog(TfrmPeople* dialog);
   void mnyPeopleClick();
   std::vector<Person>& People() override { return people_; }

@@ -12,7 +12,8 @@ void TfrmMain::SetPeopleDialog(TfrmPeople* dialog) {
 
 // Non-modal, like the seek dialog: the chart stays in sight while a person is chosen.
 void TfrmMain::mnyPeopleClick() {
-  if (!frmPeople_) return;
+  // Made at its first use: most starts never need it, and it would weigh on every one.
+  if (!frmPeople_) SetPeopleDialog(new TfrmPeople(*this, this));
   frmPeople_->setWindowState(frmPeople_->windowState() & ~Qt::WindowMinimized);
   frmPeople_->show();
   frmPeople_->raise();
