@@ -7,16 +7,19 @@
 
 namespace {
 
+// Row 0 of the table's model holds the weekday names; the weeks follow.
+constexpr int kFirstWeekRow = 1;
+
 // The date a day cell shows. The table shows only day numbers: a large one in the first week
 // row belongs to the month before, a small one in the last rows to the month after.
-QDate CellDate(const QCalendarWidget* calendar, const QModelIndex& index, int firstWeekRow) {
+QDate CellDate(const QCalendarWidget* calendar, const QModelIndex& index) {
   bool isNumber = false;
   const int day = index.data(Qt::DisplayRole).toInt(&isNumber);
   if (!isNumber || day < 1) return {};
   const QDate month(calendar->yearShown(), calendar->monthShown(), 1);
   int shift = 0;
-  if (index.row() == firstWeekRow && day > 7) shift = -1;
-  if (index.row() >= firstWeekRow + 3 && day < 15) shift = 1;
+  if (index.row() == kFirstWeekRow && day > 7) shift = -1;
+  if (index.row() >= kFirstWeekRow + 3 && day < 15) shift = 1;
   const QDate shown = month.addMonths(shift);
   return QDate(shown.year(), shown.month(), day);
 }
@@ -42,11 +45,10 @@ QAccessibleInterface* AccessibleCalendarView::child(int index) const {
   return cells_.At(index, [view, calendar](int i) {
     const int columns = view->model()->columnCount() + 1;
     const int row = i / columns - 1, column = i % columns - 1;
-    // Row 0 of the model holds the weekday names; the weeks follow.
     auto cell = [view, row, column] { return view->model()->index(row, column); };
     auto name = [view, calendar, row, cell]() -> QString {
       if (row < 0 || !cell().isValid()) return {};
-      const QDate date = CellDate(calendar, cell(), 1);
+      const QDate date = CellDate(calendar, cell());
       if (!date.isValid()) return cell().data(Qt::DisplayRole).toString();
       return QLocale().toString(date, QLocale::LongFormat);
     };
@@ -56,7 +58,7 @@ QAccessibleInterface* AccessibleCalendarView::child(int index) const {
       return {view->viewport()->mapTo(view, r.topLeft()), r.size()};
     };
     auto press = [calendar, view, cell] {
-      const QDate date = CellDate(calendar, cell(), 1);
+      const QDate date = CellDate(calendar, cell());
       if (!date.isValid()) return;
       calendar->setSelectedDate(date);
       emit calendar->activated(date);
@@ -67,7 +69,7 @@ QAccessibleInterface* AccessibleCalendarView::child(int index) const {
         return;
       }
       state.selectable = state.focusable = true;
-      state.selected = CellDate(calendar, cell(), 1) == calendar->selectedDate();
+      state.selected = CellDate(calendar, cell()) == calendar->selectedDate();
       state.focused = view->hasFocus() && view->currentIndex() == cell();
     };
     return new AccessiblePart(view, {QAccessible::Cell, name, place, press, addState});

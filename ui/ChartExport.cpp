@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "chart/ChartRenderer.h"
 #include "chart/TRasterCanvas.h"
 #include "components/TDateTimePicker.h"
+#include "components/TImage.h"
 #include "model/CycleMath.h"
 
 namespace {
@@ -86,12 +86,8 @@ QImage ChartImage(const ChartView& view) {
   ChartTarget target{canvas, canvas.Width(), canvas.Height(), {}, {}};
   ChartGeometry drawn;
   DrawChart(target, drawn, view.ViewDate, view.BirthDate, view.CurveWidth);
-  QImage image(view.Width, view.Height, QImage::Format_RGB32);
-  for (int y = 0; y < view.Height; ++y) {
-    std::copy_n(canvas.Bits() + qsizetype(y) * view.Width, view.Width,
-                reinterpret_cast<uint32_t*>(image.scanLine(y)));
-  }
-  return image;
+  // Copied out of the canvas that goes with this scope.
+  return TImage::Wrap(canvas).copy();
 }
 
 std::optional<QByteArray> ChartDaysCsv(const ChartView& view) {
