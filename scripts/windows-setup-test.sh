@@ -14,6 +14,7 @@
 # scripts/windows-setup-test.sh <Windows build folder> [picture of the Linux chart to compare]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/close-window.sh"
 
 if [ "${1:-}" != --on-screen ]; then
   build=$(cd "$1" && pwd)
@@ -100,10 +101,6 @@ started() {
 ended() {
   timeout 30 tail --pid="$program" -f /dev/null || fail "still running after $1: a message is up?"
 }
-close_with_alt_f4() {
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-  ended Alt+F4
-}
 # check_ini <file>: [Options] with its keys, every line ending in CR LF.
 check_ini() {
   [ -f "$1" ] || fail "no $1"
@@ -119,7 +116,7 @@ chmod -R a-w "$installed"
 own="$prefix/drive_c/users/$user/AppData/Roaming/Ondulor/ondulor.ini"
 started "$installed" ondulor.exe
 import -window root "$build/setup-start.png"
-close_with_alt_f4
+close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
 check_ini "$own"
 grep -q '^kept=1' "$own" || fail "the user's file did not start from the administrator's"
 if [ -n "$linux_picture" ]; then
@@ -139,7 +136,7 @@ echo "windows-setup-test: the end of the session saved the settings"
 portable=$work/portable
 as_user cp -r "$build/setup/stage" "$portable"
 started "$portable" ondulor.exe
-close_with_alt_f4
+close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
 check_ini "$portable/ondulor.ini"
 first_language=$(grep '^Lang=' "$portable/ondulor.ini")
 started "$portable" ondulor.exe
@@ -148,7 +145,7 @@ xdotool windowactivate --sync "$window" key --clearmodifiers alt+o l f Return
 sleep 1
 # Under Wine the change of language gives the main window a new X window.
 find_window || fail "no Ondulor window after the change of language"
-close_with_alt_f4
+close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
 check_ini "$portable/ondulor.ini"
 [ "$(grep '^Lang=' "$portable/ondulor.ini")" != "$first_language" ] ||
   fail "the second run's language change was not saved beside the program"

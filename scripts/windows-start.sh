@@ -34,29 +34,14 @@ on_screen() {
       { echo "windows-start: no Ondulor window from $1 within $wait seconds" >&2; exit 1; }
     sleep 2
     import -window root "$picture"
-    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-    timeout 30 tail --pid="$program" -f /dev/null && exit 0
-    # What kept it: the windows then shown, its own output and where each of its threads waits.
-    echo "windows-start: $1 still running 30 seconds after Alt+F4; windows shown:" >&2
-    xdotool search --onlyvisible --name . getwindowname %@ >&2 || true
-    tail -n 20 "$log" >&2
-    if command -v gdb >/dev/null; then
-      gdb -p "$program" -batch -ex "thread apply all bt 12" 2>/dev/null | grep "^#\|^Thread" >&2
-    fi
-    # A key the window manager let pass is pressed again, as a user would; a window the program
-    # opened on closing, or a program stuck, fails.
-    if [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; then
-      echo "windows-start: Alt+F4 again" >&2
-      xdotool key --clearmodifiers alt+F4
-      timeout 30 tail --pid="$program" -f /dev/null && exit 0
-    fi
-    echo "windows-start: $1 still running after Alt+F4" >&2
-    exit 1
+    source "$here/close-window.sh"
+    close_with_alt_f4 "$window" "$program" "$log" ||
+      { echo "windows-start: $1 still running after Alt+F4" >&2; exit 1; }
   ' on-screen "$@"
 }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-export wait log
+export wait log here
 
 rm -f "$folder/ondulor.ini"
 on_screen "$folder" windows-start.png wine ondulor.exe
