@@ -1,5 +1,6 @@
 #include "settings/IniEncoding.h"
 
+#include <QStringDecoder>
 #include <utility>
 
 namespace {
@@ -93,7 +94,12 @@ QByteArray IniTextBytes(const QString& text, Encoding encoding) {
 }
 
 QString IniTextString(QByteArrayView bytes, Encoding encoding) {
-  if (encoding == Encoding::Bytes) return QString::fromUtf8(bytes);
+  if (encoding == Encoding::Bytes) {
+    // A U+FEFF that begins a value is a character of it, as anywhere else in the value: a file's
+    // byte order mark is never inside a value. Read as a mark, it would be lost on writing back.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+  }
   QString text;
   for (qsizetype at = 0; at < bytes.size();)
     text += QChar(NextUnit(bytes, at));

@@ -141,8 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "[People]\r\nx=1",
                   {{1, "Al"}},
                   "[People]\r\nx=1\r\nPerson1=1,Al\r\n"},
-        WriteCase{
-            "HeaderWithoutLineEnd", "[People]", {{1, "Al"}}, "[People]\r\nPerson1=1,Al\r\n"}));
+        WriteCase{"HeaderWithoutLineEnd", "[People]", {{1, "Al"}}, "[People]\r\nPerson1=1,Al\r\n"},
+        // At the start of a value, an invisible U+FEFF is the name's, not a byte order mark.
+        WriteCase{"NameStartingWithUFEFF",
+                  "[People]\r\nPerson1= 1 , \xEF\xBB\xBF;Zo\xC3\xAB\r\n",
+                  {{1, QStringLiteral("\uFEFF;Zo\u00EB")}},
+                  "[People]\r\nPerson1=1,\xEF\xBB\xBF;Zo\xC3\xAB\r\n"}));
 
 // In a UTF-16 file a character beyond 16 bits goes back as the two units it was.
 TEST(People, UnicodeNamesSurviveEitherEncoding) {
