@@ -8,7 +8,13 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(CommandLineArguments(argc, argv));
   if (commandLine.answer) return PrintAnswer(*commandLine.answer);
   if (commandLine.exportChart) {
-    // No window and no display: the settings are read, never written.
+    // No window and no display: the settings are read, never written. The long view's text
+    // needs fonts, which the offscreen platform gives without a display.
+    if (commandLine.exportChart->days) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      QGuiApplication app(argc, argv);
+      return RunExport(*commandLine.exportChart);
+    }
     QCoreApplication app(argc, argv);
     return RunExport(*commandLine.exportChart);
   }

@@ -5,15 +5,33 @@
 
 #include "model/CycleMath.h"
 
+namespace {
+
+// In the order the chart's table rounds it: to percent, then to tenths.
+int64_t TenthsOf(long double sine) {
+  return std::llround(sine * 100 * 10);
+}
+
+bool CrossesZero(int64_t today, int64_t tomorrow) {
+  return (today <= 0 && tomorrow > 0) || (today >= 0 && tomorrow < 0);
+}
+
+}  // namespace
+
 int64_t LevelTenths(TCycle cycle, int64_t dayOffset) {
-  // In the order the chart's table rounds it: to percent, then to tenths.
-  return std::llround(CycleSine(cycle, static_cast<long double>(dayOffset)) * 100 * 10);
+  return TenthsOf(CycleSine(cycle, static_cast<long double>(dayOffset)));
 }
 
 bool IsCriticalDay(TCycle cycle, int64_t dayOffset) {
-  const int64_t today = LevelTenths(cycle, dayOffset);
-  const int64_t tomorrow = LevelTenths(cycle, dayOffset + 1);
-  return (today <= 0 && tomorrow > 0) || (today >= 0 && tomorrow < 0);
+  return CrossesZero(LevelTenths(cycle, dayOffset), LevelTenths(cycle, dayOffset + 1));
+}
+
+int64_t LevelTenths(TViewCycle cycle, int64_t dayOffset) {
+  return TenthsOf(ViewCycleSine(cycle, static_cast<long double>(dayOffset)));
+}
+
+bool IsCriticalDay(TViewCycle cycle, int64_t dayOffset) {
+  return CrossesZero(LevelTenths(cycle, dayOffset), LevelTenths(cycle, dayOffset + 1));
 }
 
 uint8_t CriticalCycles(int64_t dayOffset) {

@@ -66,7 +66,11 @@ int32_t DayOffset(TDateTime viewDate, TDateTime birthDate) {
 }
 
 long double CycleSine(TCycle cycle, long double offset) {
-  long double angle = offset * ReciprocalOfPeriod(cycle);
+  return PeriodSine(ReciprocalOfPeriod(cycle), offset);
+}
+
+long double PeriodSine(long double reciprocal, long double offset) {
+  long double angle = offset * reciprocal;
   angle = angle * 2.0L;
   angle = angle * kPi;
   const bool reducible = std::fabs(angle) < kLargestReducibleAngle;  // false for NaN too

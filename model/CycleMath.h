@@ -24,6 +24,10 @@ int32_t DayOffset(TDateTime viewDate, TDateTime birthDate);
 // reduce.
 long double CycleSine(TCycle cycle, long double offset);
 
+// The same sine for any cycle by the reciprocal of its period (in the extended format): the
+// long view's secondary cycles are worked in the very steps of the four.
+long double PeriodSine(long double reciprocal, long double offset);
+
 // The value of a cycle at a day offset, from minus the scale to the scale, truncated toward zero.
 int32_t CycleValue(TCycle cycle, long double offset, int32_t scale);
 

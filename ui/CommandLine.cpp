@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "export/LongViewFiles.h"
 #include "platform/Clock.h"
 #include "platform/TVersionInfoResource.h"
 #include "ui/SavedSettings.h"
@@ -43,7 +44,38 @@ struct ExportOptions {
   const QCommandLineOption& birth;
   const QCommandLineOption& date;
   const QCommandLineOption& size;
+  const QCommandLineOption& days;
+  const QCommandLineOption& cycles;
+  const QCommandLineOption& with;
 };
+
+// The long view's options: --days and what goes with it.
+QString ReadLongViewOptions(const QCommandLineParser& parser, const ExportOptions& options,
+                            CommandLine::Export& request) {
+  if (!parser.isSet(options.days)) {
+    if (parser.isSet(options.cycles) || parser.isSet(options.with))
+      return QStringLiteral("--cycles and --with go with --days.");
+    return {};
+  }
+  if (parser.isSet(options.size))
+    return QStringLiteral("--size goes with the fifteen-day chart, not --days.");
+  const QString text = parser.value(options.days);
+  bool number = false;
+  const int days = text.toInt(&number);
+  if (!number || days < kFewestLongViewDays || days > kMostLongViewDays)
+    return QStringLiteral("--days: '%1' is no number from %2 to %3.")
+        .arg(text)
+        .arg(kFewestLongViewDays)
+        .arg(kMostLongViewDays);
+  request.days = days;
+  if (parser.isSet(options.cycles)) {
+    if (parser.value(options.cycles).compare(QLatin1String("all"), Qt::CaseInsensitive) != 0)
+      return QStringLiteral("--cycles: '%1' is not all.").arg(parser.value(options.cycles));
+    request.allCycles = true;
+  }
+  if (parser.isSet(options.with)) request.with = parser.value(options.with);
+  return {};
+}
 
 // A value the export cannot take ends the program as a file it cannot write does: one line and
 // status 1.
@@ -70,6 +102,7 @@ void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
       error = QStringLiteral("--size: '%1' is none of little, normal and big.").arg(text);
     }
   }
+  if (error.isEmpty()) error = ReadLongViewOptions(parser, options, request);
   if (request.path.isEmpty() && error.isEmpty()) error = QStringLiteral("--export: no file named.");
   if (!error.isEmpty()) {
     commandLine.answer = {program + QStringLiteral(": ") + error + '\n', 1};
@@ -114,7 +147,20 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption size(
       QStringLiteral("size"), QStringLiteral("With --export: little, normal (the default) or big."),
       QStringLiteral("SIZE"));
-  parser.addOptions({help, version, exportTo, birth, date, size});
+  const QCommandLineOption days(
+      QStringLiteral("days"),
+      QStringLiteral("With --export: the long view of N days (7 to 366) around the date instead "
+                     "of the fifteen-day chart; FILE may then end in .svg or .pdf too."),
+      QStringLiteral("N"));
+  const QCommandLineOption cycles(
+      QStringLiteral("cycles"),
+      QStringLiteral("With --days: 'all' adds the Aesthetic, Awareness and Spiritual cycles."),
+      QStringLiteral("all"));
+  const QCommandLineOption with(
+      QStringLiteral("with"),
+      QStringLiteral("With --days: a second person from the saved people, drawn dashed."),
+      QStringLiteral("NAME"));
+  parser.addOptions({help, version, exportTo, birth, date, size, days, cycles, with});
   AcceptWindowSystemOptions(parser);
   const QString program =
       arguments.isEmpty() ? QStringLiteral("ondulor") : QFileInfo(arguments.first()).fileName();
@@ -134,20 +180,53 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   } else if (!parser.positionalArguments().isEmpty()) {
     refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
   } else if (parser.isSet(exportTo)) {
-    ReadExport(parser, {exportTo, birth, date, size}, program, commandLine);
+    ReadExport(parser, {exportTo, birth, date, size, days, cycles, with}, program, commandLine);
   } else if (parser.isSet(birth) || parser.isSet(date) || parser.isSet(size)) {
     refuse(QStringLiteral("--birth, --date and --size go with --export."));
+  } else if (parser.isSet(days) || parser.isSet(cycles) || parser.isSet(with)) {
+    refuse(QStringLiteral("--days, --cycles and --with go with --export."));
   }
   return commandLine;
 }
 
+namespace {
+
+// The long view as the command line asks for it; an empty text on success.
+QString ExportLongView(const CommandLine::Export& request, TDateTime today) {
+  const SavedSettings saved = ReadSavedSettings(today);
+  LongViewScene scene;
+  scene.BirthDate = request.birthDate ? *request.birthDate : TDateTime(saved.BirthDay);
+  scene.ViewDate = request.viewDate.value_or(today);
+  scene.Today = today;
+  scene.Days = *request.days;
+  scene.Curves = request.allCycles ? kAllCurves : kPrimaryCurves;
+  for (const Person& person : saved.People) {
+    if (scene.Name.isEmpty() && person.BirthDay == static_cast<int64_t>(scene.BirthDate))
+      scene.Name = person.Name;
+    if (request.with && person.Name == *request.with)
+      scene.Second = SecondPerson{person.Name, TDateTime(person.BirthDay)};
+  }
+  if (request.with && !scene.Second)
+    return QStringLiteral("--with: no one named \"%1\" among the saved people.").arg(*request.with);
+  const std::optional<LongViewSaveFailure> failure =
+      SaveLongView(request.path, scene, EnglishLongViewTexts(), kLongViewPictureSize,
+                   QStringLiteral("Birth Date"));
+  return failure ? LongViewFailureText(*failure) : QString();
+}
+
+}  // namespace
+
 int RunExport(const CommandLine::Export& request) {
   const TDateTime today = WholeDay(Now());
-  const ChartExportRequest chart{
-      request.path,
-      request.birthDate ? *request.birthDate : TDateTime(ReadSavedSettings(today).BirthDay),
-      request.viewDate.value_or(today), request.size};
-  const QString failure = ExportChart(chart);
+  QString failure;
+  if (request.days) {
+    failure = ExportLongView(request, today);
+  } else {
+    failure = ExportChart(
+        {request.path,
+         request.birthDate ? *request.birthDate : TDateTime(ReadSavedSettings(today).BirthDay),
+         request.viewDate.value_or(today), request.size});
+  }
   if (failure.isEmpty()) return 0;
   // One line, whatever the file's name holds.
   QString line = failure;

@@ -26,6 +26,11 @@ struct CommandLine {
     std::optional<TDateTime> birthDate;
     std::optional<TDateTime> viewDate;
     ChartSize size = ChartSize::Normal;
+    // --days: the long view's span instead of the fifteen-day chart, with --cycles all its
+    // three secondary cycles too and --with a second person from the saved people.
+    std::optional<int> days;
+    bool allCycles = false;
+    std::optional<QString> with;
   };
   std::optional<Export> exportChart;
 };

@@ -19,5 +19,6 @@ SavedSettings ReadSavedSettings(TDateTime today) {
                                   static_cast<int32_t>(WholeDay(today)));
   saved.Language = IniReadInteger(file.text, section, kLanguageKey.toUtf8(), 0);
   saved.People = IniReadPeople(file, BirthDayRange());
+  saved.LongView = IniReadLongView(file);
   return saved;
 }

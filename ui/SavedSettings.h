@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/TDateTime.h"
+#include "settings/LongViewSection.h"
 #include "settings/PeopleSection.h"
 
 // The settings file ondulor.ini: its name, its [Options] keys and the days a birth date may take.
@@ -22,5 +23,6 @@ struct SavedSettings {
   int32_t BirthDay = 0;  // today's when the file has none
   int32_t Language = 0;
   std::vector<Person> People;
+  std::optional<LongViewSettings> LongView;
 };
 SavedSettings ReadSavedSettings(TDateTime today);

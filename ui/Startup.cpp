@@ -24,6 +24,7 @@ OndulorWindows StartOndulor(QApplication& app) {
   new EndingSignals([&main] { main.close(); }, &main);
   main.CenterOnScreen();
   main.show();
+  main.ShowLongViewIfOpenAtClose();
   main.activateWindow();
   return windows;
 }

@@ -19,6 +19,7 @@
 #include "ui/DayLevelsText.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToQColor.h"
+#include "ui/UfLongView.h"
 #include "ui/UfPeople.h"
 #include "ui_fbio.h"
 
@@ -124,6 +125,7 @@ void TfrmMain::ConnectEvents() {
   connect(ui_->mnySeek, &QAction::triggered, this, &TfrmMain::mnySeekClick);
   connect(ui_->mnyPeople, &QAction::triggered, this, &TfrmMain::mnyPeopleClick);
   connect(ui_->mnySaveChart, &QAction::triggered, this, &TfrmMain::mnySaveChartClick);
+  connect(ui_->mnyLongView, &QAction::triggered, this, &TfrmMain::mnyLongViewClick);
 #ifndef QT_NO_SESSIONMANAGER
   // The session manager's "save yourself" before a logout it may end with a kill.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::SaveSettings);
@@ -202,6 +204,7 @@ void TfrmMain::DrawChart() {
   }
   ShowKeyPointer();
   UpdateChartDescription();
+  if (frmLongView_ && frmLongView_->isVisible()) frmLongView_->Follow();
 }
 
 // The chart in its own pixels, as the screen shows it at the ordinary density.

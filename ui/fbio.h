@@ -27,8 +27,10 @@
 #include "chart/ChartGeometry.h"
 #include "components/TForm.h"
 #include "model/TDateTime.h"
+#include "settings/LongViewSection.h"
 #include "settings/PeopleSection.h"
 #include "ui/ChartExport.h"
+#include "ui/LongViewHost.h"
 #include "ui/PeopleHost.h"
 #include "ui/SeekTarget.h"
 
@@ -42,6 +44,7 @@ class TTrayIcon;
 class TGoToWeb;
 class TfrmAbout;
 class TfrmPeople;
+class TfrmLongView;
 
 // The chart state: the viewed date, the geometry of the last draw, the curves' pen width and
 // the pointer's last place over the chart. It lives as long as the main window.
@@ -58,7 +61,7 @@ struct ChartState : ChartGeometry {
 QPoint RestorePlace(const QRect& screen, const QSize& window);
 
 // The main window: the date bar, the legend, the chart, the status bar and the menus.
-class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
+class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost, public TLongViewHost {
   Q_OBJECT
 
  public:
@@ -110,6 +113,13 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   std::vector<Person>& People() override { return people_; }
   void UseBirthDay(int32_t day) override;
 
+  // File > Long view... shows the long view, made at its first use; it follows the chart's dates.
+  void mnyLongViewClick();
+  TfrmLongView* LongView() const;
+  TDateTime ViewInstant() const override { return state_.ViewDate; }
+  // At start: the long view again when it was open at the last close.
+  void ShowLongViewIfOpenAtClose();
+
   // File > Seek shows this dialog, created by the program after the main window.
   void SetSeekDialog(QWidget* dialog);
   void mnySeekClick();
@@ -157,6 +167,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   // mouseOnChart: a move over the chart reports it, also before the chart knows it is under the
   // mouse.
   void UpdateChartDescription(bool mouseOnChart = false);
+  void MakeLongView();
 
   std::unique_ptr<Ui::frmMain> ui_;
   TBalloonHint* BalloonHint1 = nullptr;
@@ -169,6 +180,8 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   std::optional<int> keyColumn_;
   QPointer<QWidget> frmSeek_;
   QPointer<TfrmPeople> frmPeople_;
+  QPointer<TfrmLongView> frmLongView_;
+  std::optional<LongViewSettings> longViewRead_;  // as the settings file last held it
   std::vector<Person> people_;
   std::vector<Person> peopleRead_;  // as the settings file last held them
 };

@@ -1,4 +1,5 @@
 #include "components/TMultiLang.h"
+#include "ui/UfLongView.h"
 #include "ui/UfPeople.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
@@ -43,4 +44,5 @@ void TfrmMain::LanguageApplied() {
   ui_->MarsCaption1->CloseName = Lang->Word(QStringLiteral("@Close"));
   UpdateChartDescription();
   if (frmPeople_) frmPeople_->SetLanguage(Lang->ActiveLanguage());
+  if (frmLongView_) frmLongView_->SetLanguage(Lang->ActiveLanguage());
 }

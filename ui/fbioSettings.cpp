@@ -7,6 +7,7 @@
 #include "settings/SettingsLocation.h"
 #include "settings/TIniFile.h"
 #include "ui/SavedSettings.h"
+#include "ui/UfLongView.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
@@ -26,6 +27,7 @@ void TfrmMain::LoadSettings() {
   Lang->SetActiveLanguage(static_cast<uint8_t>(saved.Language));
   people_ = std::move(saved.People);
   peopleRead_ = people_;
+  longViewRead_ = saved.LongView;
 }
 
 // The three keys go to the disk together, in the order below, with the people when the list
@@ -34,15 +36,27 @@ void TfrmMain::LoadSettings() {
 void TfrmMain::SaveSettings() {
   const QByteArray path = SettingsFileToWrite(kSettingsFileName);
   TIniFile settings(path);
-  TIniFile::TextEdit people;
-  if (people_ != peopleRead_)
-    people = [this](IniFileText& text) { return IniSetPeople(text, people_); };
+  const bool peopleChanged = people_ != peopleRead_;
+  // The long view's section only once the user has opened it.
+  std::optional<LongViewSettings> longView;
+  if (frmLongView_) longView = frmLongView_->Settings();
+  TIniFile::TextEdit edits;
+  if (peopleChanged || longView) {
+    edits = [&](IniFileText& text) {
+      bool changed = peopleChanged && IniSetPeople(text, people_);
+      if (longView) changed |= IniSetLongView(text, *longView);
+      return changed;
+    };
+  }
   const bool written = settings.WriteIntegers(kOptionsSection,
                                               {{kBirthDateKey, DayNumberOf(ui_->TheDate->Date())},
                                                {kLastUseKey, DayNumberOf(Now())},
                                                {kLanguageKey, Lang->ActiveLanguage()}},
-                                              people);
-  if (written) peopleRead_ = people_;
+                                              edits);
+  if (written) {
+    peopleRead_ = people_;
+    if (longView) longViewRead_ = longView;
+  }
   if (!written)
     ShowMessage(
         QStringLiteral("Ne peut écrire dans %1").arg(QDir::toNativeSeparators(DecodePath(path))));

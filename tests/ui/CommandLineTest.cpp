@@ -75,17 +75,33 @@ TEST_P(ReadingAnExport, TakesItsValuesOrRefusesThemInOneLine) {
   EXPECT_EQ(commandLine.exportChart->birthDate, c.request->birthDate);
   EXPECT_EQ(commandLine.exportChart->viewDate, c.request->viewDate);
   EXPECT_EQ(commandLine.exportChart->size, c.request->size);
+  EXPECT_EQ(commandLine.exportChart->days, c.request->days);
+  EXPECT_EQ(commandLine.exportChart->allCycles, c.request->allCycles);
+  EXPECT_EQ(commandLine.exportChart->with, c.request->with);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Export, ReadingAnExport,
     testing::Values(
-        ExportCase{
-            {"--export", "x.png"}, CommandLine::Export{"x.png", {}, {}, ChartSize::Normal}, ""},
+        ExportCase{{"--export", "x.png"},
+                   CommandLine::Export{"x.png", {}, {}, ChartSize::Normal, {}, false, {}},
+                   ""},
         ExportCase{
             {"--export", "d.csv", "--birth", "1974-12-15", "--date", "2026-12-16", "--size", "BIG"},
-            CommandLine::Export{"d.csv", 27378, 46372, ChartSize::Big},
+            CommandLine::Export{"d.csv", 27378, 46372, ChartSize::Big, {}, false, {}},
             ""},
+        ExportCase{{"--export", "y.svg", "--days", "366", "--cycles", "ALL", "--with", "Anna"},
+                   CommandLine::Export{"y.svg", {}, {}, ChartSize::Normal, 366, true, "Anna"},
+                   ""},
+        ExportCase{{"--export", "y.svg", "--days", "6"},
+                   {},
+                   "ondulor: --days: '6' is no number from 7 to 366."},
+        ExportCase{{"--export", "y.svg", "--days", "40", "--cycles", "some"},
+                   {},
+                   "ondulor: --cycles: 'some' is not all."},
+        ExportCase{{"--export", "y.svg", "--with", "Anna"},
+                   {},
+                   "ondulor: --cycles and --with go with --days."},
         ExportCase{{"--export", "x.png", "--birth", "1974-13-15"},
                    {},
                    "ondulor: --birth: '1974-13-15' is no date YYYY-MM-DD from 1601-01-01 to "

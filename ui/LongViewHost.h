@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "model/TDateTime.h"
+#include "settings/PeopleSection.h"
+
+// What the long view follows in the main window: its dates and the people kept.
+class TLongViewHost {
+ public:
+  // The full value of the birth date field, time of day included.
+  virtual TDateTime BirthInstant() const = 0;
+  // The day the main chart is centred on, time of day included.
+  virtual TDateTime ViewInstant() const = 0;
+  virtual std::vector<Person>& People() = 0;
+
+ protected:
+  ~TLongViewHost() = default;
+};
