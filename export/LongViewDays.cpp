@@ -28,9 +28,9 @@ PersonDay PersonDayAt(int64_t offset) {
   long double sineSum = 0;
   for (size_t i = 0; i < kViewCycles.size(); ++i) {
     const TViewCycle cycle = kViewCycles[i];
-    day.Percent[i] = IsPrimary(cycle) ? primary.Cycles[i]
-                                      : ViewCycleValue(cycle, static_cast<long double>(offset),
-                                                       PercentScale);
+    day.Percent[i] = IsPrimary(cycle)
+                         ? primary.Cycles[i]
+                         : ViewCycleValue(cycle, static_cast<long double>(offset), PercentScale);
     day.Tenths[i] = LevelTenths(cycle, offset);
     if (IsPrimary(cycle)) sineSum += ViewCycleSine(cycle, static_cast<long double>(offset)) * 100;
     if (IsCriticalDay(cycle, offset)) day.Critical |= uint8_t(1u << i);

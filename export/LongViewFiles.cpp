@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr std::array<const char*, kCurveCount> kCsvNames{
-    "Physical", "Emotional", "Intellectual", "Intuitional", "Aesthetic",
-    "Awareness", "Spiritual", "Average"};
+constexpr std::array<const char*, kCurveCount> kCsvNames{"Physical",    "Emotional", "Intellectual",
+                                                         "Intuitional", "Aesthetic", "Awareness",
+                                                         "Spiritual",   "Average"};
 // The PDF's own units: its coordinates are kept as reals, so the drawing loses nothing.
 constexpr int kPdfResolution = 96;
 

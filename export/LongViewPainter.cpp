@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
+#include "export/CurveStroke.h"
 #include "export/LongViewPalette.h"
 #include "model/Compatibility.h"
 #include "model/CycleMath.h"
@@ -21,6 +21,7 @@ constexpr qreal kSecondWidth = 1.25;  // the second person's, dashed
 constexpr qreal kMarkRadius = 3;      // a critical day on a curve
 // Below this many pixels a day, a polyline through the days is as smooth as a curve.
 constexpr qreal kSmoothFromDayWidth = 8;
+constexpr int kMostStepsPerDay = 16;
 constexpr std::array<int, 5> kPercentLines{100, 50, 0, -50, -100};
 constexpr std::array<int, 5> kDayLabelSteps{1, 2, 5, 10, 15};
 
@@ -68,28 +69,17 @@ std::vector<std::vector<LegendEntry>> LegendLines(const LongViewScene& scene,
 }
 
 QString SecondPersonText(const LongViewScene& scene, const LongViewTexts& texts) {
-  const int64_t days =
-      static_cast<int64_t>(WholeDay(scene.Second->BirthDate)) -
-      static_cast<int64_t>(WholeDay(scene.BirthDate));
+  const int64_t days = static_cast<int64_t>(WholeDay(scene.Second->BirthDate)) -
+                       static_cast<int64_t>(WholeDay(scene.BirthDate));
   const Compatibility compatibility = CompatibilityOf(days);
   QStringList parts;
   for (size_t i = 0; i < kCycles.size(); ++i)
-    parts << texts.Curves[i] + u' ' + QString::number(compatibility.Cycle[i]) + QStringLiteral(" %");
+    parts << texts.Curves[i] + u' ' + QString::number(compatibility.Cycle[i]) +
+                 QStringLiteral(" %");
   parts << texts.Curves[kAverageCurve] + u' ' + QString::number(compatibility.Average) +
                QStringLiteral(" %");
   return scene.Second->Name + QStringLiteral(" \u2014 ") + texts.Compatibility +
          QStringLiteral(": ") + parts.join(QStringLiteral(", "));
-}
-
-QPen CurvePen(const LongViewPalette& palette, int curve, bool second) {
-  const QColor color = curve < kCurveCount ? palette.Curves[size_t(curve)] : palette.Text;
-  QPen pen(color, second ? kSecondWidth : kCurveWidth);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  const QList<qreal>& dashes =
-      second ? kSecondDashes : (curve < kCurveCount ? palette.Dashes[size_t(curve)] : kSecondDashes);
-  if (!dashes.isEmpty()) pen.setDashPattern(dashes);
-  return pen;
 }
 
 qreal DayX(const LongViewLayout& layout, int index) {
@@ -106,24 +96,13 @@ qreal LevelY(const LongViewLayout& layout, int percent) {
   return layout.MidY - static_cast<qreal>(pixels) / layout.Density;
 }
 
-// Through every point, as a Catmull-Rom spline: smooth, and at each day exactly its level.
-QPainterPath SmoothPath(const std::vector<QPointF>& points) {
-  QPainterPath path(points.front());
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const QPointF& before = points[i == 0 ? 0 : i - 1];
-    const QPointF& after = points[std::min(i + 2, points.size() - 1)];
-    path.cubicTo(points[i] + (points[i + 1] - before) / 6, points[i + 1] - (after - points[i]) / 6,
-                 points[i + 1]);
-  }
-  return path;
-}
-
-void DrawCurve(QPainter& painter, const LongViewLayout& layout, const std::vector<QPointF>& points) {
-  if (layout.DayWidth >= kSmoothFromDayWidth) {
-    painter.drawPath(SmoothPath(points));
-  } else {
-    painter.drawPolyline(points.data(), int(points.size()));
-  }
+// The curve through the days: smooth where the days are wide enough to show its bends.
+void DrawCurve(QPainter& painter, const LongViewLayout& layout, const QPen& pen,
+               const std::vector<QPointF>& points) {
+  const int steps = layout.DayWidth >= kSmoothFromDayWidth
+                        ? std::min(kMostStepsPerDay, int(layout.DayWidth / kSmoothFromDayWidth * 4))
+                        : 1;
+  StrokeCurve(painter, pen, SmoothThrough(points, steps));
 }
 
 void PaintLegend(QPainter& painter, const LongViewLayout& layout, const LongViewScene& scene,
@@ -136,7 +115,7 @@ void PaintLegend(QPainter& painter, const LongViewLayout& layout, const LongView
     for (const LegendEntry& entry : line) {
       const bool second = entry.Curve == kCurveCount;
       const qreal middle = y + lineHeight / 2;
-      painter.setPen(CurvePen(palette, second ? kCurveCount : entry.Curve, second));
+      painter.setPen(LongViewCurvePen(palette, second ? kCurveCount : entry.Curve, second));
       painter.drawLine(QPointF(x, middle), QPointF(x + kLegendSample, middle));
       x += kLegendSample + 4;
       painter.setPen(palette.Text);
@@ -149,25 +128,36 @@ void PaintLegend(QPainter& painter, const LongViewLayout& layout, const LongView
   }
 }
 
+QColor ColumnColor(const LongViewScene& scene, const LongViewDay& day,
+                   const LongViewPalette& palette) {
+  if (day.Relative == 0) return palette.Band;
+  if (scene.ShadeCritical && (day.First.Critical & scene.Curves)) {
+    const int critical = PrimaryCriticalCount(day.First.Critical);
+    return critical >= 2 ? palette.Critical.darker(critical >= 3 ? 125 : 112) : palette.Critical;
+  }
+  return IsWeekend(day.Date) ? palette.Weekend : QColor();
+}
+
+// Runs of columns of one colour in one rectangle each, edges on whole pixels: many thin
+// antialiased rectangles side by side would cost more and leave seams.
 void PaintColumns(QPainter& painter, const LongViewLayout& layout, const LongViewScene& scene,
                   const std::vector<LongViewDay>& days, const LongViewPalette& palette) {
-  painter.setPen(Qt::NoPen);
-  for (size_t k = 0; k < days.size(); ++k) {
-    const LongViewDay& day = days[k];
-    const QRectF column = DayColumn(layout, int(k));
-    if (day.Relative == 0) {
-      painter.fillRect(column, palette.Band);
-      continue;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  size_t first = 0;
+  while (first < days.size()) {
+    const QColor color = ColumnColor(scene, days[first], palette);
+    size_t end = first + 1;
+    while (end < days.size() && ColumnColor(scene, days[end], palette) == color)
+      ++end;
+    if (color.isValid()) {
+      const QRectF run(DayColumn(layout, int(first)).topLeft(),
+                       DayColumn(layout, int(end) - 1).bottomRight());
+      painter.fillRect(run, color);
     }
-    const int critical = PrimaryCriticalCount(day.First.Critical);
-    if (scene.ShadeCritical && (day.First.Critical & scene.Curves)) {
-      QColor shade = palette.Critical;
-      if (critical >= 2) shade = shade.darker(critical >= 3 ? 125 : 112);
-      painter.fillRect(column, shade);
-    } else if (IsWeekend(day.Date)) {
-      painter.fillRect(column, palette.Weekend);
-    }
+    first = end;
   }
+  painter.restore();
 }
 
 void PaintScale(QPainter& painter, const LongViewLayout& layout, const LongViewPalette& palette) {
@@ -248,19 +238,21 @@ void PaintPerson(QPainter& painter, const LongViewLayout& layout, const LongView
   const PersonDay& first = second ? *days.front().Second : days.front().First;
   for (int curve = 0; curve < kCurveCount; ++curve) {
     if (!(scene.Curves & CurveBit(curve))) continue;
-    const std::vector<QPointF> points =
-        CurvePoints(layout, curve, first.Offset, int(days.size()));
-    painter.setPen(CurvePen(palette, curve, second));
+    const std::vector<QPointF> points = CurvePoints(layout, curve, first.Offset, int(days.size()));
     painter.setBrush(Qt::NoBrush);
-    DrawCurve(painter, layout, points);
+    DrawCurve(painter, layout, LongViewCurvePen(palette, curve, second), points);
     if (curve == kAverageCurve) continue;
-    // Critical days ringed on the curve, in its colour.
-    painter.setPen(QPen(palette.Curves[size_t(curve)], second ? 1 : 1.5));
-    painter.setBrush(second ? QBrush(Qt::NoBrush) : QBrush(palette.Background));
-    const qreal radius = second ? kMarkRadius - 0.5 : kMarkRadius;
+    // Critical days ringed on the curve, in its colour: the first person's rings are open,
+    // the second's are dots. Filled, not stroked, which costs a good deal less.
+    painter.setPen(Qt::NoPen);
     for (size_t k = 0; k < days.size(); ++k) {
       const PersonDay& day = second ? *days[k].Second : days[k].First;
-      if (day.Critical & (1u << unsigned(curve))) painter.drawEllipse(points[k + 1], radius, radius);
+      if (!(day.Critical & (1u << unsigned(curve)))) continue;
+      painter.setBrush(palette.Curves[size_t(curve)]);
+      painter.drawEllipse(points[k + 1], kMarkRadius, kMarkRadius);
+      if (second) continue;
+      painter.setBrush(palette.Background);
+      painter.drawEllipse(points[k + 1], kMarkRadius - 1.5, kMarkRadius - 1.5);
     }
   }
 }
@@ -297,6 +289,18 @@ void PaintPointer(QPainter& painter, const LongViewLayout& layout, const LongVie
 
 }  // namespace
 
+QPen LongViewCurvePen(const LongViewPalette& palette, int curve, bool second) {
+  const QColor color = curve < kCurveCount ? palette.Curves[size_t(curve)] : palette.Text;
+  QPen pen(color, second ? kSecondWidth : kCurveWidth);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  const QList<qreal>& dashes =
+      second ? kSecondDashes
+             : (curve < kCurveCount ? palette.Dashes[size_t(curve)] : kSecondDashes);
+  if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+  return pen;
+}
+
 LongViewTexts EnglishLongViewTexts() {
   return {{"Physical", "Emotional", "Intellectual", "Intuitional", "Aesthetic", "Awareness",
            "Spiritual", "Average"},
@@ -323,7 +327,8 @@ LongViewLayout LayOutLongView(const QRectF& area, const LongViewScene& scene,
   layout.MidY = layout.Plot.center().y();
   // As the main chart: a tenth of the height kept free above and below the extremes.
   const qreal amplitude = layout.Plot.height() / 2 - layout.Plot.height() / 10;
-  layout.AmplitudePixels = std::max(0, static_cast<int32_t>(std::floor(amplitude * layout.Density)));
+  layout.AmplitudePixels =
+      std::max(0, static_cast<int32_t>(std::floor(amplitude * layout.Density)));
   return layout;
 }
 
@@ -408,9 +413,9 @@ void PaintLongViewPage(QPainter& painter, const QRectF& page, const LongViewScen
   painter.setPen(palette.Text);
   const qreal spanTop = page.top() + titleMetrics.height() + 4;
   if (!days.empty()) {
-    painter.drawText(QPointF(page.left(), spanTop + metrics.ascent()),
-                     dateText(days.front().Date) + QStringLiteral(" \u2013 ") +
-                         dateText(days.back().Date));
+    painter.drawText(
+        QPointF(page.left(), spanTop + metrics.ascent()),
+        dateText(days.front().Date) + QStringLiteral(" \u2013 ") + dateText(days.back().Date));
   }
   const qreal chartTop = spanTop + metrics.height() + 8;
   const qreal height = std::min(page.bottom() - chartTop, page.width() * 0.6);

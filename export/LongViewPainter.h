@@ -11,6 +11,8 @@
 #include "export/LongViewScene.h"
 
 class QPainter;
+class QPen;
+struct LongViewPalette;
 
 // The words the picture carries, in the interface's language.
 struct LongViewTexts {
@@ -46,6 +48,10 @@ void PaintLongView(QPainter& painter, const LongViewLayout& layout, const LongVi
 void PaintLongViewPage(QPainter& painter, const QRectF& page, const LongViewScene& scene,
                        const std::vector<LongViewDay>& days, const LongViewTexts& texts,
                        const QString& birthLabel);
+
+// The pen of a curve: the first person's solid or in the palette's dash pattern, the second's
+// thinner and dashed; kCurveCount for the second person's legend sample.
+QPen LongViewCurvePen(const LongViewPalette& palette, int curve, bool second);
 
 // The curves' pixels for one person: y of each day of the span and one day either side.
 std::vector<QPointF> CurvePoints(const LongViewLayout& layout, int curve, int64_t firstOffset,

@@ -66,14 +66,8 @@ LongViewPalette PaletteOf(LongViewPaletteKind kind, bool dark) {
   for (size_t i = 0; i < kOkabeIto.size(); ++i)
     palette.Curves[i] = QColor::fromRgb(kOkabeIto[i]);
   palette.Curves[kAverageCurve] = dark ? Qt::white : Qt::black;
-  palette.Dashes = {QList<qreal>{},
-                    {6, 3},
-                    {1, 2},
-                    {6, 2, 1, 2},
-                    {6, 2, 1, 2, 1, 2},
-                    {10, 4},
-                    {3, 3},
-                    {12, 2, 2, 2}};
+  palette.Dashes = {QList<qreal>{},     {6, 3},  {1, 2}, {6, 2, 1, 2},
+                    {6, 2, 1, 2, 1, 2}, {10, 4}, {3, 3}, {12, 2, 2, 2}};
   return palette;
 }
 

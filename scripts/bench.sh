@@ -7,6 +7,7 @@ status=0
 "$build/bench/bench_chart" --benchmark_display_aggregates_only=true || status=1
 "$build/bench/bench_seek" --benchmark_display_aggregates_only=true || status=1
 "$build/bench/bench_settings" || status=1
+"$build/bench/bench_longview" --benchmark_display_aggregates_only=true || status=1
 "$build/bench/bench_startup_ratio" "$build/bench/bench_startup_ondulor" \
   "$build/bench/bench_startup_baseline" 15 || status=1
 "$(dirname "$0")/../bench/idle_cpu.sh" "$build/ondulor" || status=1

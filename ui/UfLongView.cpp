@@ -38,8 +38,8 @@ constexpr std::array<const char*, kCurveCount> kCurveCheckNames{
     "chkPhysical",  "chkEmotional", "chkIntellectual", "chkIntuitional",
     "chkAesthetic", "chkAwareness", "chkSpiritual",    "chkAverage"};
 constexpr std::array<const char*, kCurveCount> kCurveEnglish{
-    "Physical", "Emotional", "Intellectual", "Intuitional",
-    "Aesthetic", "Awareness", "Spiritual", "Average"};
+    "Physical",  "Emotional", "Intellectual", "Intuitional",
+    "Aesthetic", "Awareness", "Spiritual",    "Average"};
 
 static_assert(LongViewSettings::kFewestDays == kFewestLongViewDays &&
               LongViewSettings::kMostDays == kMostLongViewDays &&
@@ -57,8 +57,7 @@ QString Label(const QString& text) {
 
 }  // namespace
 
-TfrmLongView::TfrmLongView(TLongViewHost& host, QWidget* parent)
-    : TForm(parent), host_(host) {
+TfrmLongView::TfrmLongView(TLongViewHost& host, QWidget* parent) : TForm(parent), host_(host) {
   setFont(MsSansSerif8());
   setObjectName(QStringLiteral("frmLongView"));
   SetUpControls();
@@ -260,8 +259,7 @@ QString TfrmLongView::ReadoutText() const {
     QStringList parts;
     for (int curve = 0; curve < kCurveCount; ++curve) {
       if (!(scene.Curves & CurveBit(curve))) continue;
-      const int32_t level =
-          curve == kAverageCurve ? person.Average : person.Percent[size_t(curve)];
+      const int32_t level = curve == kAverageCurve ? person.Average : person.Percent[size_t(curve)];
       parts << texts.Curves[size_t(curve)] + u' ' + Percent(level);
     }
     QStringList critical;
@@ -283,8 +281,7 @@ QString TfrmLongView::ReadoutText() const {
   QString text = FormatDateTime(QStringLiteral("ddd dd mmm yyyy"), day->Date) +
                  QStringLiteral(": ") + levels(day->First);
   if (day->Second && scene.Second)
-    text += QStringLiteral(". ") + scene.Second->Name + QStringLiteral(": ") +
-            levels(*day->Second);
+    text += QStringLiteral(". ") + scene.Second->Name + QStringLiteral(": ") + levels(*day->Second);
   return text;
 }
 

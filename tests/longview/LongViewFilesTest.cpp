@@ -16,7 +16,7 @@ class LongViewFiles : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    scene.ViewDate = 46372;  // 16 December 2026
+    scene.ViewDate = 46372;   // 16 December 2026
     scene.BirthDate = 27378;  // 15 December 1974
     scene.Today = 46372;
   }
@@ -48,8 +48,9 @@ TEST_F(LongViewFiles, TheTableHasADayARowWithEveryShownCycleAndTheSecondPersonNa
   QByteArrayList lines = Saved("year.csv").split('\n');
   EXPECT_EQ(lines.takeLast(), QByteArray());
   ASSERT_EQ(lines.size(), 367);
-  EXPECT_EQ(lines[0], "Date,Physical,Emotional,Intellectual,Intuitional,Aesthetic,Awareness,"
-                      "Spiritual,Average,Critical\r");
+  EXPECT_EQ(lines[0],
+            "Date,Physical,Emotional,Intellectual,Intuitional,Aesthetic,Awareness,"
+            "Spiritual,Average,Critical\r");
   const int32_t firstOffset = 18994 - 182;
   for (int row = 1; row < lines.size(); ++row) {
     const QByteArrayList cells = lines[row].chopped(1).split(',');
@@ -65,8 +66,9 @@ TEST_F(LongViewFiles, TheTableHasADayARowWithEveryShownCycleAndTheSecondPersonNa
   scene.Curves = 0b1000'0001;
   scene.Second = SecondPerson{"Smith, \"Jo\"", 30000};
   lines = Saved("two.csv").split('\n');
-  EXPECT_EQ(lines[0], "Date,Physical,Average,Critical,\"Smith, \"\"Jo\"\":Physical\","
-                      "\"Smith, \"\"Jo\"\":Average\",\"Smith, \"\"Jo\"\":Critical\"\r");
+  EXPECT_EQ(lines[0],
+            "Date,Physical,Average,Critical,\"Smith, \"\"Jo\"\":Physical\","
+            "\"Smith, \"\"Jo\"\":Average\",\"Smith, \"\"Jo\"\":Critical\"\r");
   EXPECT_EQ(lines.size(), 9);
 }
 
@@ -90,9 +92,8 @@ TEST_F(LongViewFiles, SvgAndPdfAreVectorsAloneAndRender) {
   // The drawing renders to the picture: the curves' pixels lie where the PNG has them.
   if (Run("rsvg-convert", {Path("view.svg"), "-o", Path("svg.png")})) {
     const QImage drawn = QImage(Path("svg.png")).convertToFormat(QImage::Format_RGB32);
-    const QImage picture =
-        LongViewImage(scene, EnglishLongViewTexts(), QSize(600, 300), 1)
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage picture = LongViewImage(scene, EnglishLongViewTexts(), QSize(600, 300), 1)
+                               .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(drawn.size(), picture.size());
     int far = 0;
     for (int y = 0; y < drawn.height(); ++y)
