@@ -83,16 +83,15 @@ void CheckRewrite(const QByteArray& before, const std::array<int32_t, 3>& values
 // The people read are at most a hundred good ones; written back, they read the same and nothing
 // outside the section changes; written again, nothing changes at all.
 void CheckPeople(const IniFileText& before) {
-  constexpr DayRange kDays{-109205, 2958465};
-  const std::vector<Person> people = IniReadPeople(before, kDays);
+  const std::vector<Person> people = IniReadPeople(before, kDateRange);
   Check(qsizetype(people.size()) <= kMostPeople);
   for (const Person& person : people) {
     Check(PersonName(person.Name) == person.Name);
-    Check(person.BirthDay >= kDays.First && person.BirthDay <= kDays.Last);
+    Check(person.BirthDay >= kDateRange.First && person.BirthDay <= kDateRange.Last);
   }
   IniFileText after = before;
   IniSetPeople(after, people);
-  Check(IniReadPeople(after, kDays) == people);
+  Check(IniReadPeople(after, kDateRange) == people);
   if (const auto body = IniSectionBody(before.text, kPeopleSection)) {
     Check(after.text.startsWith(QByteArrayView(before.text).first(body->first)));
     Check(after.text.endsWith(QByteArrayView(before.text).sliced(body->second)));

@@ -9,9 +9,9 @@
 
 #include "chart/ChartRenderer.h"
 #include "chart/TRasterCanvas.h"
-#include "components/TDateTimePicker.h"
 #include "components/TImage.h"
 #include "model/CycleMath.h"
+#include "model/DateRange.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ std::optional<TDateTime> ParseIsoDate(QStringView text) {
   if (!match.hasMatch()) return std::nullopt;
   const std::optional<TDateTime> day = EncodeDate(
       match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
-  if (!day || !TDateTimePicker::InRange(*day)) return std::nullopt;
+  if (!day || !InDateRange(*day)) return std::nullopt;
   return day;
 }
 

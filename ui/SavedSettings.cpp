@@ -1,15 +1,8 @@
 #include "ui/SavedSettings.h"
 
-#include "components/DateSectionEditor.h"
-#include "platform/CalendarDay.h"
 #include "settings/IniText.h"
 #include "settings/SettingsLocation.h"
 #include "settings/TIniFile.h"
-
-DayRange BirthDayRange() {
-  return {static_cast<int32_t>(DayNumber(DateSectionEditor::FirstDate())),
-          static_cast<int32_t>(DayNumber(DateSectionEditor::LastDate()))};
-}
 
 SavedSettings ReadSavedSettings(TDateTime today) {
   const IniFileText file = TIniFile(SettingsFileToRead(kSettingsFileName)).ReadText();
@@ -18,6 +11,6 @@ SavedSettings ReadSavedSettings(TDateTime today) {
   saved.BirthDay = IniReadInteger(file.text, section, kBirthDateKey.toUtf8(),
                                   static_cast<int32_t>(WholeDay(today)));
   saved.Language = IniReadInteger(file.text, section, kLanguageKey.toUtf8(), 0);
-  saved.People = IniReadPeople(file, BirthDayRange());
+  saved.People = IniReadPeople(file, kDateRange);
   return saved;
 }

@@ -8,13 +8,12 @@
 #include "model/TDateTime.h"
 #include "settings/PeopleSection.h"
 
-// The settings file ondulor.ini: its name, its [Options] keys and the days a birth date may take.
+// The settings file ondulor.ini: its name and its [Options] keys.
 inline const QByteArray kSettingsFileName = "ondulor.ini";
 inline const QString kOptionsSection = QStringLiteral("Options");
 inline const QString kBirthDateKey = QStringLiteral("Last BirthDate");
 inline const QString kLastUseKey = QStringLiteral("Last Use");
 inline const QString kLanguageKey = QStringLiteral("Lang");
-DayRange BirthDayRange();
 
 // What the program takes from the settings file at start, from one read of the file found for
 // reading. Nothing is written, so that the command line may read the saved birth date too.

@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-#include "components/TDateTimePicker.h"
+#include "model/DateRange.h"
 #include "model/SeekDay.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -133,7 +133,7 @@ void TfrmSeek::HemisphereButton1Click() {
                                                  ui_->RPrecision->Position(), targets);
   // A day found past the look-for field's range could not be shown there, and the field would
   // put the chart on a day the search did not find.
-  if (!found || !TDateTimePicker::InRange(*found)) {
+  if (!found || !InDateRange(*found)) {
     ShowMessage("Arguments too complex");
     return;
   }

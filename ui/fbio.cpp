@@ -10,6 +10,7 @@
 #include "components/TBalloonHint.h"
 #include "model/Cycle.h"
 #include "model/CycleMath.h"
+#include "model/DateRange.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -338,7 +339,7 @@ void TfrmMain::StepViewDate(int direction, bool week) {
 
 // The look-for field could not follow the chart past its range, and the two would disagree.
 void TfrmMain::ShowViewDate(TDateTime viewDate) {
-  if (!TDateTimePicker::InRange(viewDate)) return;
+  if (!InDateRange(viewDate)) return;
   state_.ViewDate = viewDate;
   ui_->DateLookFor->SetDate(state_.ViewDate);
   DrawChart();

@@ -1,6 +1,7 @@
 // The main window's side of the People window: showing it, its language, and the birth date it
 // sets.
 #include "components/TMultiLang.h"
+#include "model/DateRange.h"
 #include "ui/UfPeople.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
@@ -23,7 +24,7 @@ void TfrmMain::mnyPeopleClick() {
 // As a date typed in the birth date field: the field keeps its time of day and the chart moves
 // to the look-for date.
 void TfrmMain::UseBirthDay(int32_t day) {
-  if (!TDateTimePicker::InRange(day) || WholeDay(ui_->TheDate->Date()) == day) return;
+  if (!InDateRange(day) || WholeDay(ui_->TheDate->Date()) == day) return;
   ui_->TheDate->SetDate(day);
   DrawAll2();
 }
