@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "settings/FileCalls.h"
-#include "settings/FilePath.h"
+#include "files/FileCalls.h"
+#include "files/FilePath.h"
+#include "files/WholeFileWrite.h"
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 #include "settings/PeopleSection.h"
 #include "settings/TIniFile.h"
-#include "settings/WholeFileWrite.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "files/RegularFile.h"
+#include "files/WholeFileWrite.h"
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
-#include "settings/RegularFile.h"
-#include "settings/WholeFileWrite.h"
 
 int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
                               int32_t defaultValue) const {

@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "files/ProgramFolder.h"
 #include "platform/Fonts.h"
 #include "platform/TScreen.h"
-#include "settings/ProgramFolder.h"
 #include "ui/WebSite.h"
 #include "ui_UfAbout.h"
 

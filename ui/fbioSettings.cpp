@@ -1,9 +1,9 @@
 #include <QDir>
 
 #include "components/TMultiLang.h"
+#include "files/FilePath.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "settings/FilePath.h"
 #include "settings/SettingsLocation.h"
 #include "settings/TIniFile.h"
 #include "ui/SavedSettings.h"

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <climits>
 
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
+#include "files/FilePath.h"
+#include "files/ProgramFolder.h"
 
 namespace {
 

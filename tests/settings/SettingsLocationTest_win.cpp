@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
+#include "files/FilePath.h"
+#include "files/ProgramFolder.h"
 
 namespace {
 

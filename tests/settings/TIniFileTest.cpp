@@ -9,7 +9,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <string>
-#include "settings/FilePath.h"
+#include "files/FilePath.h"
 
 namespace {
 
@@ -41,6 +41,15 @@ class IniFile : public testing::Test {
 
   QTemporaryDir folder;
 };
+
+// A start reads the settings: what a killed writer left goes then, not at the next save.
+TEST_F(IniFile, AReadClearsLeftovers) {
+  Put(Path(), "[Options]\r\nLang=2\r\n");
+  Put(Path(".ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2"), "x");
+  EXPECT_EQ(TIniFile(Native(Path())).ReadInteger("Options", "Lang", 0), 2);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+            QStringList{"ondulor.ini"});
+}
 
 TEST_F(IniFile, CreatesAMissingFileAndReadsItBack) {
   TIniFile ini(Native(Path()));

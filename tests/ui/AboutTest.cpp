@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "files/FilePath.h"
 #include "platform/TScreen.h"
-#include "settings/FilePath.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 

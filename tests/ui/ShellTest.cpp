@@ -14,8 +14,8 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "files/FilePath.h"
 #include "platform/TTrayIcon.h"
-#include "settings/FilePath.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 

@@ -1,4 +1,4 @@
-#include "settings/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/FileCalls.h"
+#include "files/FileCalls.h"
 
 #include <unistd.h>
 
