@@ -7,7 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/TVersionInfoResource.h"
-#include "ui/SavedSettings.h"
+#include "settings/SavedSettings.h"
 
 namespace {
 
