@@ -2,9 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <array>
 #include <cstdio>
 #include <utility>
 
+#include "model/DateRange.h"
 #include "platform/Clock.h"
 #include "platform/TVersionInfoResource.h"
 #include "settings/SavedSettings.h"
@@ -57,6 +60,7 @@ void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
     if (!parser.isSet(*option)) continue;
     const QString text = parser.value(*option);
     *date = ParseIsoDate(text);
+    if (*date && !InDateRange(**date)) date->reset();
     if (!*date && error.isEmpty()) {
       error = QStringLiteral("--%1: '%2' is no date YYYY-MM-DD from 1601-01-01 to 9999-12-31.")
                   .arg(option->names().first(), text);
@@ -160,4 +164,21 @@ int PrintAnswer(const CommandLine::Answer& answer) {
   std::fputs(answer.text.toLocal8Bit().constData(), stream);
   std::fflush(stream);
   return answer.exitCode;
+}
+
+std::optional<TDateTime> ParseIsoDate(QStringView text) {
+  static const QRegularExpression kIso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+  const QRegularExpressionMatch match = kIso.match(text.toString());
+  if (!match.hasMatch()) return std::nullopt;
+  return EncodeDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(),
+                    match.capturedView(3).toInt());
+}
+
+std::optional<ChartSize> ParseChartSize(QStringView text) {
+  constexpr std::array<std::pair<const char*, ChartSize>, 3> kNames{
+      {{"little", ChartSize::Little}, {"normal", ChartSize::Normal}, {"big", ChartSize::Big}}};
+  for (const auto& [name, size] : kNames) {
+    if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return size;
+  }
+  return std::nullopt;
 }

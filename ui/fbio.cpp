@@ -38,14 +38,6 @@ constexpr int kLevelLimit = 100;  // percent
 
 }  // namespace
 
-struct TfrmMain::WindowSize {
-  bool barsShown;
-  int16_t curveWidth;
-  int height, width;
-  TAlign chartAlign;
-  QRect chartPlace;  // for a chart that is not aligned
-};
-
 TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::frmMain>()) {
   // Before the controls exist, so that they are built and laid out in the one font they show.
   setFont(MsSansSerif8());
@@ -217,31 +209,33 @@ ChartView TfrmMain::CurrentChart() const {
   return {state_.ViewDate, ui_->TheDate->Date(), map->width(), map->height(), state_.CurveWidth};
 }
 
-void TfrmMain::ApplySize(const WindowSize& size) {
+void TfrmMain::ApplySize(ChartSize chartSize) {
+  const ChartSizeInfo& size = SizeInfo(chartSize);
   // A hidden date field would keep the keyboard and take typed dates unseen: the chart, shown
   // at every size, takes it and shows where it is.
-  if (!size.barsShown && ui_->pDate->isAncestorOf(focusWidget()))
+  if (!size.BarsShown && ui_->pDate->isAncestorOf(focusWidget()))
     ui_->map->setFocus(Qt::OtherFocusReason);
-  ui_->pDate->setVisible(size.barsShown);
-  ui_->PLegende->setVisible(size.barsShown);
-  state_.CurveWidth = size.curveWidth;
-  SetOuterHeight(size.height);
-  SetOuterWidth(size.width);
-  SetAlign(ui_->map, size.chartAlign);
-  if (size.chartAlign == TAlign::alNone) ui_->map->setGeometry(size.chartPlace);
+  ui_->pDate->setVisible(size.BarsShown);
+  ui_->PLegende->setVisible(size.BarsShown);
+  state_.CurveWidth = size.CurveWidth;
+  SetOuterHeight(size.WindowHeight);
+  SetOuterWidth(size.WindowWidth);
+  SetAlign(ui_->map, size.ChartFillsClient ? TAlign::alClient : TAlign::alNone);
+  if (!size.ChartFillsClient)
+    ui_->map->setGeometry(size.ChartLeft, size.ChartTop, size.ChartWidth, size.ChartHeight);
   DrawChart();
 }
 
 void TfrmMain::mnyLittleClick() {
-  ApplySize({false, 1, 160, 205, TAlign::alClient, {}});
+  ApplySize(ChartSize::Little);
 }
 
 void TfrmMain::mnyNormalClick() {
-  ApplySize({true, 2, 249, 373, TAlign::alNone, QRect(76, 32, 285, 150)});
+  ApplySize(ChartSize::Normal);
 }
 
 void TfrmMain::mnyBigClick() {
-  ApplySize({true, 3, 339, 537, TAlign::alNone, QRect(76, 32, 450, 240)});
+  ApplySize(ChartSize::Big);
 }
 
 void TfrmMain::mapMouseMove(int X, int Y) {

@@ -26,9 +26,9 @@
 
 #include "chart/ChartGeometry.h"
 #include "components/TForm.h"
+#include "export/ChartExport.h"
 #include "model/TDateTime.h"
 #include "settings/PeopleSection.h"
-#include "ui/ChartExport.h"
 #include "ui/PeopleHost.h"
 #include "ui/SeekTarget.h"
 
@@ -135,8 +135,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct WindowSize;
-  void ApplySize(const WindowSize& size);
+  void ApplySize(ChartSize size);
   void FormCreate();
   void FormActivate();
   void FormResize();

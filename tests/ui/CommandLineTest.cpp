@@ -99,6 +99,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "ondulor: --size: 'huge' is none of little, normal and big."},
         ExportCase{{"--export", ""}, {}, "ondulor: --export: no file named."}));
 
+TEST(ExportArguments, DatesAndSizesAreReadStrictly) {
+  EXPECT_EQ(ParseIsoDate(u"1974-12-15"), 27378);
+  EXPECT_EQ(ParseIsoDate(u"1601-01-01"), -109205);
+  EXPECT_EQ(ParseIsoDate(u"9999-12-31"), 2958465);
+  // The form only: whether the chart can show the day is asked apart.
+  EXPECT_EQ(ParseIsoDate(u"1600-12-31"), EncodeDate(1600, 12, 31));
+  for (const char16_t* bad : {u"2026-02-30", u"2026-2-16", u"2026-12-16 ", u"16/12/2026", u"",
+                              u"２０２６-12-16", u"+2026-12-16"}) {
+    EXPECT_EQ(ParseIsoDate(bad), std::nullopt) << QString::fromUtf16(bad).toStdString();
+  }
+  EXPECT_EQ(ParseChartSize(u"little"), ChartSize::Little);
+  EXPECT_EQ(ParseChartSize(u"Normal"), ChartSize::Normal);
+  EXPECT_EQ(ParseChartSize(u"BIG"), ChartSize::Big);
+  EXPECT_EQ(ParseChartSize(u"huge"), std::nullopt);
+  EXPECT_EQ(ParseChartSize(u""), std::nullopt);
+}
+
 // Without --export its values are a mistake of the command line.
 INSTANTIATE_TEST_SUITE_P(
     ExportValuesAlone, ReadingTheCommandLine,

@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
+#include "export/ChartExport.h"
 #include "model/CycleMath.h"
 #include "platform/SaveFileDialog.h"
-#include "ui/ChartExport.h"
 
 namespace {
 
