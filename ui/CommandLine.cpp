@@ -48,6 +48,15 @@ struct ExportOptions {
   const QCommandLineOption& size;
 };
 
+// Why the export cannot take a date, in one sentence; empty when it can.
+QString DateProblem(const QString& text, const std::optional<TDateTime>& day) {
+  if (!day) return QStringLiteral("'%1' is not a date in the form YYYY-MM-DD.").arg(text);
+  if (InDateRange(*day)) return {};
+  return QStringLiteral("'%1' is outside the dates the chart can show, %2 to %3.")
+      .arg(text, QString::fromLatin1(*IsoDate(kDateRange.First)),
+           QString::fromLatin1(*IsoDate(kDateRange.Last)));
+}
+
 // A value the export cannot take ends the program as a file it cannot write does: one line and
 // status 1.
 void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
@@ -60,21 +69,20 @@ void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
     if (!parser.isSet(*option)) continue;
     const QString text = parser.value(*option);
     *date = ParseIsoDate(text);
-    if (*date && !InDateRange(**date)) date->reset();
-    if (!*date && error.isEmpty()) {
-      error = QStringLiteral("--%1: '%2' is no date YYYY-MM-DD from 1601-01-01 to 9999-12-31.")
-                  .arg(option->names().first(), text);
-    }
+    const QString problem = DateProblem(text, *date);
+    if (!problem.isEmpty() && error.isEmpty())
+      error = QStringLiteral("--%1: ").arg(option->names().first()) + problem;
   }
   if (parser.isSet(options.size)) {
     const QString text = parser.value(options.size);
     if (const std::optional<ChartSize> size = ParseChartSize(text)) {
       request.size = *size;
     } else if (error.isEmpty()) {
-      error = QStringLiteral("--size: '%1' is none of little, normal and big.").arg(text);
+      error = QStringLiteral("--size: '%1' is not a size; use little, normal or big.").arg(text);
     }
   }
-  if (request.path.isEmpty() && error.isEmpty()) error = QStringLiteral("--export: no file named.");
+  if (request.path.isEmpty() && error.isEmpty())
+    error = QStringLiteral("--export needs the name of a file.");
   if (!error.isEmpty()) {
     commandLine.answer = {program + QStringLiteral(": ") + error + '\n', 1};
     return;
@@ -140,7 +148,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   } else if (parser.isSet(exportTo)) {
     ReadExport(parser, {exportTo, birth, date, size}, program, commandLine);
   } else if (parser.isSet(birth) || parser.isSet(date) || parser.isSet(size)) {
-    refuse(QStringLiteral("--birth, --date and --size go with --export."));
+    refuse(QStringLiteral("--birth, --date and --size work only with --export."));
   }
   return commandLine;
 }

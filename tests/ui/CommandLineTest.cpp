@@ -88,16 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
             ""},
         ExportCase{{"--export", "x.png", "--birth", "1974-13-15"},
                    {},
-                   "ondulor: --birth: '1974-13-15' is no date YYYY-MM-DD from 1601-01-01 to "
-                   "9999-12-31."},
+                   "ondulor: --birth: '1974-13-15' is not a date in the form YYYY-MM-DD."},
         ExportCase{{"--export", "x.png", "--date", "16/12/2026"},
                    {},
-                   "ondulor: --date: '16/12/2026' is no date YYYY-MM-DD from 1601-01-01 to "
-                   "9999-12-31."},
+                   "ondulor: --date: '16/12/2026' is not a date in the form YYYY-MM-DD."},
+        ExportCase{{"--export", "x.png", "--date", "1600-12-31"},
+                   {},
+                   "ondulor: --date: '1600-12-31' is outside the dates the chart can show, "
+                   "1601-01-01 to 9999-12-31."},
         ExportCase{{"--export", "x.png", "--size", "huge"},
                    {},
-                   "ondulor: --size: 'huge' is none of little, normal and big."},
-        ExportCase{{"--export", ""}, {}, "ondulor: --export: no file named."}));
+                   "ondulor: --size: 'huge' is not a size; use little, normal or big."},
+        ExportCase{{"--export", ""}, {}, "ondulor: --export needs the name of a file."}));
 
 TEST(ExportArguments, DatesAndSizesAreReadStrictly) {
   EXPECT_EQ(ParseIsoDate(u"1974-12-15"), 27378);
@@ -117,10 +119,11 @@ TEST(ExportArguments, DatesAndSizesAreReadStrictly) {
 }
 
 // Without --export its values are a mistake of the command line.
-INSTANTIATE_TEST_SUITE_P(
-    ExportValuesAlone, ReadingTheCommandLine,
-    testing::Values(ArgumentsCase{
-        {"--birth", "1974-12-15"}, 2, "ondulor: --birth, --date and --size go with --export."}));
+INSTANTIATE_TEST_SUITE_P(ExportValuesAlone, ReadingTheCommandLine,
+                         testing::Values(ArgumentsCase{
+                             {"--birth", "1974-12-15"},
+                             2,
+                             "ondulor: --birth, --date and --size work only with --export."}));
 
 // What the window system's library takes from the command line itself still reaches it, as a
 // session manager that restarts the program needs.
