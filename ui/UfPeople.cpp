@@ -136,7 +136,7 @@ void TfrmPeople::ShowPeople(int selected) {
   QListWidget* list = ui_->lstPeople;
   const QSignalBlocker quiet(list);
   list->clear();
-  for (const Person& person : host_.People())
+  for (const Person& person : host_.People().People())
     list->addItem(PersonText(person));
   list->setCurrentRow(std::min(selected, list->count() - 1));
   ShowCompatibility();
@@ -168,14 +168,18 @@ void TfrmPeople::Refuse(const char* wordName) {
 }
 
 void TfrmPeople::btAddClick() {
-  std::vector<Person>& people = host_.People();
-  const std::optional<QString> name = PersonName(ui_->edName->text());
-  if (!name) return Refuse("msgNoName");
-  if (std::any_of(people.begin(), people.end(),
-                  [&](const Person& kept) { return kept.Name == *name; }))
-    return Refuse("msgNameTaken");
-  if (qsizetype(people.size()) >= kMostPeople) return Refuse("msgListFull");
-  people.push_back({DayNumberOf(ui_->dtBirth->Date()), *name});
+  PeopleList& people = host_.People();
+  if (const std::optional<PeopleList::Refusal> refusal =
+          people.Add(ui_->edName->text(), DayNumberOf(ui_->dtBirth->Date()))) {
+    switch (*refusal) {
+      case PeopleList::Refusal::BadName:
+        return Refuse("msgNoName");
+      case PeopleList::Refusal::NameTaken:
+        return Refuse("msgNameTaken");
+      case PeopleList::Refusal::Full:
+        return Refuse("msgListFull");
+    }
+  }
   ui_->lblMessage->clear();
   ui_->edName->clear();
   ShowPeople(int(people.size()) - 1);
@@ -183,8 +187,7 @@ void TfrmPeople::btAddClick() {
 
 void TfrmPeople::btRemoveClick() {
   const int row = Selected();
-  if (row < 0) return Refuse("msgNoneChosen");
-  host_.People().erase(host_.People().begin() + row);
+  if (row < 0 || !host_.People().Remove(size_t(row))) return Refuse("msgNoneChosen");
   ui_->lblMessage->clear();
   ShowPeople(row);
 }

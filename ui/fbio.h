@@ -28,7 +28,6 @@
 #include "components/TForm.h"
 #include "export/ChartExport.h"
 #include "model/TDateTime.h"
-#include "settings/PeopleSection.h"
 #include "ui/PeopleHost.h"
 #include "ui/SeekTarget.h"
 
@@ -107,7 +106,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   // File > People... shows this window, made at its first use unless one was given before.
   void SetPeopleDialog(TfrmPeople* dialog);
   void mnyPeopleClick();
-  std::vector<Person>& People() override { return people_; }
+  PeopleList& People() override { return people_; }
   void UseBirthDay(int32_t day) override;
 
   // File > Seek shows this dialog, created by the program after the main window.
@@ -168,6 +167,6 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   std::optional<int> keyColumn_;
   QPointer<QWidget> frmSeek_;
   QPointer<TfrmPeople> frmPeople_;
-  std::vector<Person> people_;
+  PeopleList people_;
   std::vector<Person> peopleRead_;  // as the settings file last held them
 };

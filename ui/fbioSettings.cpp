@@ -14,17 +14,17 @@ void TfrmMain::LoadSettings() {
   SavedSettings saved = ReadSavedSettings(Now());
   ui_->TheDate->SetDate(saved.BirthDay);
   Lang->SetActiveLanguage(static_cast<uint8_t>(saved.Language));
-  people_ = std::move(saved.People);
-  peopleRead_ = people_;
+  peopleRead_ = saved.People;
+  people_ = PeopleList(std::move(saved.People));
 }
 
 // A file that cannot be written is reported, and the window closes all the same.
 void TfrmMain::SaveSettings() {
   const SettingsWrite write =
       WriteSavedSettings({ui_->TheDate->Date(), Now(), Lang->ActiveLanguage(),
-                          people_ != peopleRead_ ? &people_ : nullptr});
+                          people_.People() != peopleRead_ ? &people_.People() : nullptr});
   if (write.Written) {
-    peopleRead_ = people_;
+    peopleRead_ = people_.People();
     return;
   }
   ShowMessage(QStringLiteral("Ne peut écrire dans %1")
