@@ -26,10 +26,6 @@ class TfrmAbout : public QDialog {
 
   void Button1Click();
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
  private:
   std::unique_ptr<Ui::frmAbout> ui_;
 };

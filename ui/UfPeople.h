@@ -39,10 +39,10 @@ class TfrmPeople : public TForm {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetUpControls();
+  void PlaceFirstTime();
   void ConnectEvents();
   void ShowPeople(int selected);
   void Refuse(const char* wordName);
@@ -51,5 +51,4 @@ class TfrmPeople : public TForm {
   std::unique_ptr<Ui::frmPeople> ui_;
   TPeopleHost& host_;
   TMultiLang* Lang = nullptr;
-  bool shownBefore_ = false;
 };

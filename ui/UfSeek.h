@@ -43,10 +43,6 @@ class TfrmSeek : public TForm {
   void HemisphereButton1Click();
   void hbtFinishClick();
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void SetUpControls();
   void ConnectEvents();
@@ -54,5 +50,4 @@ class TfrmSeek : public TForm {
 
   std::unique_ptr<Ui::frmSeek> ui_;
   TSeekTarget& target_;
-  bool shownBefore_ = false;
 };
