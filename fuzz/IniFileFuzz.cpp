@@ -51,7 +51,7 @@ QByteArray WithoutKeyLines(QByteArray text) {
 
 QByteArray WriteKeys(QByteArray text, const std::array<int32_t, 3>& values) {
   for (size_t i = 0; i < kKeys.size(); ++i)
-    text = IniWriteValue(std::move(text), kSection, kKeys[i], QByteArray::number(values[i]));
+    IniSetValue(text, kSection, kKeys[i], QByteArray::number(values[i]));
   return text;
 }
 
