@@ -3,7 +3,7 @@
 // The main window (fbio.ui). Names whose meaning is not plain:
 //   map            the chart control; mapMouseMove / mapClick read and step it
 //   DrawAll2       a date field changed: the chart moves to the look-for date and redraws
-//   btRefresh      the round button on the date bar that redraws the chart
+//   btRefresh      the hemisphere button on the date bar that redraws the chart
 //   DateLookForDblClick  a double click on the look-for field: field and chart back to today
 //   FormMouseMove  the pointer is over the window but off the chart: the readout clears
 //   Label1, Label11  the captions "Birth Date" and "Look for" on the date bar pDate
