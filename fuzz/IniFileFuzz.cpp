@@ -27,6 +27,7 @@
 #include "settings/IniText.h"
 #include "settings/PeopleSection.h"
 #include "settings/TIniFile.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -189,11 +190,13 @@ void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values
   const QByteArray whole = EncodeIniFile(expected);
 
   FailAtCall calls(failing);
-  SetFileCalls(&calls);
-  const bool written = TIniFile(path).WriteIntegers(
-      "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
-  ClearLeftovers(path);
-  SetFileCalls(nullptr);
+  bool written = false;
+  {
+    const ScopedSeam<FileCalls*> failingCalls(SetFileCalls, &calls);
+    written = TIniFile(path).WriteIntegers(
+        "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
+    ClearLeftovers(path);
+  }
   ClearLeftovers(path);
   const QByteArray now = Contents(path);
   Check(written ? now == whole : now == file || now == whole);

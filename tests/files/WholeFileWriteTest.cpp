@@ -20,6 +20,7 @@
 #include "files/FileCalls.h"
 #include "files/FilePath.h"
 #include "files/RegularFile.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -89,7 +90,6 @@ class FailingCalls : public FileCalls {
 class WholeFile : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-  void TearDown() override { SetFileCalls(nullptr); }
 
   QByteArray Path(const char* name = "ondulor.ini") const {
     return EncodePath(folder.filePath(name));
@@ -135,9 +135,10 @@ TEST_P(InjectedFault, LeavesTheOldFileAndNoTemporary) {
     }
 #endif
     FailingCalls calls(GetParam().step);
-    SetFileCalls(&calls);
-    EXPECT_FALSE(WriteWholeFile(Path(), kNew));
-    SetFileCalls(nullptr);
+    {
+      const ScopedSeam<FileCalls*> failing(SetFileCalls, &calls);
+      EXPECT_FALSE(WriteWholeFile(Path(), kNew));
+    }
     EXPECT_EQ(Get(Path()), kOld);
     QStringList expected{"ondulor.ini"};
     if (secondName) expected.append("other name");
@@ -234,7 +235,7 @@ std::optional<bool> RunKilledAt(int at, const std::function<bool()>& what) {
   const pid_t child = ::fork();
   if (child == 0) {
     KillAtCall calls(at);
-    SetFileCalls(&calls);
+    const ScopedSeam<FileCalls*> killing(SetFileCalls, &calls);
     ::_exit(what() ? 0 : 1);
   }
   int status = 0;
@@ -333,9 +334,10 @@ TEST_F(WholeFile, ReportsASaveThatCannotBeMadeLasting) {
     }
   } calls;
   Put(Path(), kOld);
-  SetFileCalls(&calls);
-  EXPECT_FALSE(WriteWholeFile(Path(), kNew));
-  SetFileCalls(nullptr);
+  {
+    const ScopedSeam<FileCalls*> noFolder(SetFileCalls, &calls);
+    EXPECT_FALSE(WriteWholeFile(Path(), kNew));
+  }
   EXPECT_EQ(Get(Path()), kNew);
   EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
 }
