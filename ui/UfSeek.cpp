@@ -117,7 +117,7 @@ void TfrmSeek::HemisphereButton1Click() {
 // The keyboard stays on Seek, so a screen reader hears the day found from the dialog's
 // description: told at every search, also one that finds the same day again.
 void TfrmSeek::AnnounceFound(TDateTime day) {
-  const QString text = QStringLiteral("Found ") + FormatDateTime("ddd dd mmm yy", day);
+  const QString text = QStringLiteral("Found ") + FormatDateTime(kReadoutDayFormat, day);
   if (text != accessibleDescription()) return setAccessibleDescription(text);
   QAccessibleEvent told(this, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&told);

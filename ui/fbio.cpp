@@ -271,7 +271,7 @@ QString TfrmMain::ReadoutAt(int X, int Y) const {
   const long double ratio = (static_cast<long double>(Y) - H / 2) / state_.Amplitude;
   const long double level =
       std::clamp<long double>(-truncl(ratio * 100), -kLevelLimit, kLevelLimit);
-  const QString day = FormatDateTime("ddd dd mmm yy", pointerDay);
+  const QString day = FormatDateTime(kReadoutDayFormat, pointerDay);
   if (day.isEmpty()) return {};
   return day + "\r\n    " + QString::number(static_cast<int>(level)) + " %";
 }
@@ -279,7 +279,7 @@ QString TfrmMain::ReadoutAt(int X, int Y) const {
 // The day of a column and the levels the chart draws there, named as the legend names them.
 // Dates that give no day offset leave the day alone.
 QString TfrmMain::DayLevelsAt(int column) const {
-  const QString day = FormatDateTime("ddd dd mmm yy", std::trunc(state_.ViewDate - 7) + column);
+  const QString day = FormatDateTime(kReadoutDayFormat, std::trunc(state_.ViewDate - 7) + column);
   if (day.isEmpty()) return {};
   int32_t offset = 0;
   try {
