@@ -47,15 +47,16 @@ void DialogPattern::BringToFront(QWidget& dialog) {
   dialog.activateWindow();
 }
 
-// Seen before the dialog's own handlers: a show before its showEvent, a key that no control took
-// before its keyPressEvent.
+void DialogPattern::Showing() {
+  if (!place_ || (placing_ == Placing::FirstShow && shownBefore_)) return;
+  shownBefore_ = true;
+  place_();
+}
+
+// Seen before the dialog's own keyPressEvent: a key that no control took.
 bool DialogPattern::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &dialog_) return false;
-  if (event->type() == QEvent::Show && place_ &&
-      (placing_ == Placing::EveryShow || !shownBefore_)) {
-    shownBefore_ = true;
-    place_();
-  } else if (event->type() == QEvent::KeyPress) {
+  if (event->type() == QEvent::KeyPress) {
     const std::function<bool()>* action = nullptr;
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Return:

@@ -8,9 +8,9 @@ class TForm;
 class TMarsCaption;
 
 // What the program's dialogs do alike, written once: the font they are built in, how the
-// frameless ones are framed, when they are placed, which window keys they map, and how a menu
-// command brings one back. Each dialog keeps its own answers: where it goes and what Return and
-// Esc do there.
+// frameless ones are framed, when they are placed (Showing), which window keys they map, and how
+// a menu command brings one back. Each dialog keeps its own answers: where it goes and what Return
+// and Esc do there.
 class DialogPattern : public QObject {
  public:
   // What Return (or Enter) and Esc do when no control of the dialog took them; each says whether
@@ -24,6 +24,11 @@ class DialogPattern : public QObject {
   // The dialog is placed as it is shown: the first time only, after which it stays where the
   // user left it, or every time.
   enum class Placing { FirstShow, EveryShow };
+
+  // Places the dialog when it is due. The dialog's setVisible(true) calls it before its own base
+  // class shows it: before the window system maps it and, the first time, before its window
+  // exists, which is the only time a window manager takes the place for the frame's.
+  void Showing();
 
   // A key action that always takes the key.
   static std::function<bool()> Taking(std::function<void()> action);

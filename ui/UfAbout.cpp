@@ -63,23 +63,39 @@ TfrmAbout::TfrmAbout(QWidget* parent, const QByteArray& logoPath)
   ui_->GIFImage1->setAccessibleName(QStringLiteral("Logo"));  // a picture has no text to name it
   connect(ui_->Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
   ui_->Memo1->setFocus();
-  // Placed as it is shown, when the window system knows its frame. Esc is not a way out: there is
-  // no cancel button. Return clicks the Ok button only while it has the focus, as a push button
-  // does; in the memo it starts a new line.
-  new DialogPattern(*this,
-                    {[this] {
-                       if (focusWidget() != ui_->Button1) return false;
-                       ui_->Button1->click();
-                       return true;
-                     },
-                     [] { return true; }},
-                    DialogPattern::Placing::EveryShow, [this] {
-                      move(PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size()));
-                    });
+  // Placed at every show. Until the window manager has framed it, its size is taken for the
+  // client's, so a work area too small for the box is checked once more when it is framed (see
+  // moveEvent). Esc is not a way out: there is no cancel button. Return clicks the Ok button only
+  // while it has the focus, as a push button does; in the memo it starts a new line.
+  pattern_ =
+      new DialogPattern(*this,
+                        {[this] {
+                           if (focusWidget() != ui_->Button1) return false;
+                           ui_->Button1->click();
+                           return true;
+                         },
+                         [] { return true; }},
+                        DialogPattern::Placing::EveryShow, [this] {
+                          awaitingFrame_ = frameGeometry() == geometry();
+                          move(PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size()));
+                        });
 }
 
 TfrmAbout::~TfrmAbout() = default;
 
 void TfrmAbout::Button1Click() {
   close();
+}
+
+void TfrmAbout::setVisible(bool visible) {
+  if (visible) pattern_->Showing();
+  QDialog::setVisible(visible);
+}
+
+void TfrmAbout::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  if (!awaitingFrame_ || frameGeometry() == geometry()) return;
+  awaitingFrame_ = false;
+  const QPoint place = PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size());
+  if (place != pos()) move(place);
 }

@@ -39,7 +39,7 @@ TfrmPeople::TfrmPeople(TPeopleHost& host, QWidget* parent)
   SetUpControls();
   ConnectEvents();
   // Return uses the selected person and Esc closes, wherever the focus is.
-  new DialogPattern(
+  pattern_ = new DialogPattern(
       *this,
       {DialogPattern::Taking([this] { btUseClick(); }), DialogPattern::Taking([this] { close(); })},
       DialogPattern::Placing::FirstShow, [this] { PlaceFirstTime(); });
@@ -94,12 +94,18 @@ void TfrmPeople::SetLanguage(uint8_t index) {
 void TfrmPeople::PlaceFirstTime() {
   ui_->dtBirth->SetValue(WholeDay(host_.BirthInstant()));
   const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-  const QRect beside(main ? main->frameGeometry().topRight() + QPoint(kGapToMain, 0) : QPoint(),
+  const QRect mainFrame = main ? main->frameGeometry() : QRect();
+  const QRect beside(QPoint(mainFrame.right() + 1 + kGapToMain, mainFrame.top()),
                      frameGeometry().size());
   if (main && TScreen::Areas().Whole.contains(beside))
     move(beside.topLeft());
   else
     CenterOnScreen();
+}
+
+void TfrmPeople::setVisible(bool visible) {
+  if (visible) pattern_->Showing();
+  TForm::setVisible(visible);
 }
 
 void TfrmPeople::showEvent(QShowEvent* event) {

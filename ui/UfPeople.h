@@ -17,6 +17,7 @@
 namespace Ui {
 class frmPeople;
 }
+class DialogPattern;
 class TMultiLang;
 class TPeopleHost;
 
@@ -36,6 +37,7 @@ class TfrmPeople : public TForm {
   void btAddClick();
   void btRemoveClick();
   void btUseClick();
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -51,4 +53,5 @@ class TfrmPeople : public TForm {
   std::unique_ptr<Ui::frmPeople> ui_;
   TPeopleHost& host_;
   TMultiLang* Lang = nullptr;
+  DialogPattern* pattern_ = nullptr;
 };

@@ -29,10 +29,10 @@ TfrmSeek::TfrmSeek(TSeekTarget& target, QWidget* parent)
   ConnectEvents();
   // Centred the first time; afterwards wherever the user left it. Return seeks and Esc
   // finishes, wherever the focus is.
-  new DialogPattern(*this,
-                    {DialogPattern::Taking([this] { HemisphereButton1Click(); }),
-                     DialogPattern::Taking([this] { hbtFinishClick(); })},
-                    DialogPattern::Placing::FirstShow, [this] { CenterOnScreen(); });
+  pattern_ = new DialogPattern(*this,
+                               {DialogPattern::Taking([this] { HemisphereButton1Click(); }),
+                                DialogPattern::Taking([this] { hbtFinishClick(); })},
+                               DialogPattern::Placing::FirstShow, [this] { CenterOnScreen(); });
 }
 
 TfrmSeek::~TfrmSeek() = default;
@@ -76,6 +76,11 @@ void TfrmSeek::ConnectEvents() {
   connect(ui_->HemisphereButton1, &THemisphereButton::OnClick, this,
           &TfrmSeek::HemisphereButton1Click);
   connect(ui_->hbtFinish, &THemisphereButton::OnClick, this, &TfrmSeek::hbtFinishClick);
+}
+
+void TfrmSeek::setVisible(bool visible) {
+  if (visible) pattern_->Showing();
+  TForm::setVisible(visible);
 }
 
 void TfrmSeek::RPrecisionChange() {
