@@ -11,5 +11,7 @@
 // there; a copy of it carried elsewhere is portable again.
 QList<QByteArray> SystemProgramFolders();
 
-// Lets tests put other folders in their place; an empty function restores the built-in ones.
-void SetSystemProgramFolders(std::function<QList<QByteArray>()> folders);
+// Lets tests put other folders in their place and returns what it replaces; an empty function
+// restores the built-in ones.
+using SystemFolderSource = std::function<QList<QByteArray>()>;
+SystemFolderSource SetSystemProgramFolders(SystemFolderSource folders);

@@ -2,11 +2,12 @@
 
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
-std::function<QList<QByteArray>()>& FoldersFunction() {
-  static std::function<QList<QByteArray>()> folders;
+SystemFolderSource& FoldersFunction() {
+  static SystemFolderSource folders;
   return folders;
 }
 
@@ -30,6 +31,6 @@ QList<QByteArray> SystemProgramFolders() {
   return folders;
 }
 
-void SetSystemProgramFolders(std::function<QList<QByteArray>()> folders) {
-  FoldersFunction() = std::move(folders);
+SystemFolderSource SetSystemProgramFolders(SystemFolderSource folders) {
+  return std::exchange(FoldersFunction(), std::move(folders));
 }

@@ -8,9 +8,10 @@
 #include <QTemporaryDir>
 #include <climits>
 
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
+#include "files/FilePath.h"
+#include "files/ProgramFolder.h"
 #include "settings/SystemInstall.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -55,16 +56,12 @@ class Folders : public testing::Test {
     ASSERT_TRUE(root.isValid());
     for (const char* folder : {"program", "home", "xdg"})
       ASSERT_TRUE(QDir(root.path()).mkdir(folder));
-    SetProgramFolder([this] { return Path("program/"); });
   }
-  void TearDown() override {
-    SetProgramFolder({});
-    SetSystemProgramFolders({});
-    ::chmod(Path("program").constData(), 0755);
-  }
+  void TearDown() override { ::chmod(Path("program").constData(), 0755); }
   QByteArray Path(const char* under) const { return EncodePath(root.path()) + '/' + under; }
 
   QTemporaryDir root;
+  ScopedSeam<FolderSource> programFolder{SetProgramFolder, [this] { return Path("program/"); }};
 };
 
 class SettingsLocation : public Folders, public testing::WithParamInterface<LocationCase> {};
@@ -113,7 +110,7 @@ TEST_F(Folders, AnUnknownProgramFolderMeansTheUsersOwnFolder) {
   for (const QByteArray& folder :
        {QByteArray(), Path("program/") + QByteArray(PATH_MAX, 'a') + "/"}) {
     SCOPED_TRACE(folder.size());
-    SetProgramFolder([folder] { return folder; });
+    const ScopedSeam<FolderSource> unknown(SetProgramFolder, [folder] { return folder; });
     EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
     EXPECT_EQ(SettingsFileToWrite("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
   }
@@ -239,10 +236,12 @@ TEST_P(AdministratorsDefaults, AreReadAndCopiedByOneRule) {
   const SetEnvironment home("HOME", Path("home"));
   const SetEnvironment config("XDG_CONFIG_HOME", QByteArray());
   const SetEnvironment dirs("XDG_CONFIG_DIRS", Path("first") + ":relative:" + Path("second"));
-  if (c.installed)
-    SetSystemProgramFolders([this] { return QList<QByteArray>{Path("program/")}; });
-  else
+  const ScopedSeam<SystemFolderSource> installed(SetSystemProgramFolders, [this, c] {
+    return c.installed ? QList<QByteArray>{Path("program/")} : QList<QByteArray>();
+  });
+  if (!c.installed) {
     ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
+  }
 
   EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path(c.read));
   const QByteArray written = SettingsFileToWrite("ondulor.ini");
