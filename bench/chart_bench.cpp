@@ -79,10 +79,9 @@ void BM_DrawChart(benchmark::State& state) {
   const ChartSize& size = kSizes[state.range(0)];
   TRasterCanvas canvas(size.width, size.height);
   ChartTarget target{canvas, size.width, size.height, {}, {}};
-  ChartGeometry geometry;
   TDateTime view = 46000.5;
   for (auto _ : state) {
-    DrawChart(target, geometry, view, 30000.25, size.curveWidth);
+    DrawChart(target, view, 30000.25, size.curveWidth);
     benchmark::DoNotOptimize(canvas.Bits());
     benchmark::ClobberMemory();
     view += 1;

@@ -13,8 +13,8 @@ namespace {
 // Reciprocals of the periods, each rounded once to the extended format: the angle is formed by
 // multiplying by them, never by dividing by the period.
 constexpr long double kReciprocal[] = {1.0L / 23, 1.0L / 28, 1.0L / 33, 1.0L / 38};
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-constexpr long double kTwoPi = 6.28318530717958647692528676655900577L;
+// Doubling is exact, so this is 2 pi rounded once as well.
+constexpr long double kTwoPi = 2 * kPi;
 // The sine's own argument reduction gives up from here on; such angles read as 0.
 constexpr long double kLargestReducibleAngle = 0x1p63L;
 

@@ -6,6 +6,9 @@
 #include "model/Cycle.h"
 #include "model/TDateTime.h"
 
+// Pi rounded once to the extended format; every angle of a cycle is formed with it.
+inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
 // The chart's scale is its amplitude in pixels; the day search works on this one, in percent.
 inline constexpr int32_t PercentScale = 100;
 
