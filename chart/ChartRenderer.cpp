@@ -13,15 +13,18 @@ void Refresh(ChartTarget& target) {
   if (target.Refresh) target.Refresh();
 }
 
-// Each curve's value on each sample day, found one cycle at a time.
+// Each curve's value on each sample day.
 struct DaySamples {
   int32_t Cycle[kCycles.size()][kSampleDays];  // in TCycle's order
   int32_t Average[kSampleDays];
 };
 
 void SampleDays(int64_t firstDay, int32_t scale, DaySamples& s) {
-  for (TCycle cycle : kCycles)
-    DayCycleValues(cycle, firstDay, kSampleDays, scale, s.Cycle[static_cast<int>(cycle)]);
+  for (TCycle cycle : kCycles) {
+    for (int d = 0; d < kSampleDays; ++d)
+      s.Cycle[static_cast<int>(cycle)][d] =
+          CycleValue(cycle, static_cast<long double>(firstDay + d), scale);
+  }
   const auto& [physical, emotional, intellectual, intuitional] = s.Cycle;
   for (int d = 0; d < kSampleDays; ++d)
     s.Average[d] = CycleAverage(physical[d], emotional[d], intellectual[d], intuitional[d]);
