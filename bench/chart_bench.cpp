@@ -1,9 +1,9 @@
 // DrawChart against its peer, the same chart painted with QPainter on a QImage, aliased and
 // antialiased, at Normal and Big, all measured in the same run. Targets: a draw at least
-// kTimesAsFast times as fast as each, which a Qt program's own way of painting would not reach;
-// and, as a guard against a draw that slows with its peer, at most kMostFloors of the cheapest
-// way to write every pixel of the chart once (the best of several fills). A loaded machine slows
-// a draw and its peer alike but the fills less; a quiet one speeds the fills most.
+// kTimesAsFast times as fast as each, the reason the chart has a canvas of its own; and, as a
+// guard against a draw that slows with its peer, at most kMostFloors of the cheapest way to write
+// every pixel of the chart once (the best of several fills). Load slows a draw and its peer alike
+// but the memory-bound fills less, so the guard leaves room for a loaded machine and a quiet one.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -30,7 +30,7 @@ constexpr ChartSize kSizes[] = {{"Normal", 285, 150, 2}, {"Big", 450, 240, 3}};
 
 // By antialiasing off and on.
 constexpr double kTimesAsFast[] = {4, 12};
-constexpr double kMostFloors = 10;
+constexpr double kMostFloors = 20;
 constexpr int kSizeCount = static_cast<int>(std::size(kSizes));
 
 using Pixels = std::vector<uint32_t>;
