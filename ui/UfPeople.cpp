@@ -15,6 +15,7 @@
 #include "platform/Fonts.h"
 #include "platform/TScreen.h"
 #include "ui/DialogCaption.h"
+#include "ui/InterfaceLanguages.h"
 #include "ui/PeopleHost.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToQColor.h"
@@ -44,6 +45,7 @@ TfrmPeople::TfrmPeople(TPeopleHost& host, QWidget* parent)
   ConnectEvents();
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
+  Lang->Languages = static_cast<int>(InterfaceLanguages().size());
   Lang->Words = TMultiLang::ReadWords(":/UfPeople.words");
   SetLanguage(0);
 }

@@ -3,9 +3,11 @@
 #include "components/TMultiLang.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/UserLanguages.h"
 #include "settings/FilePath.h"
 #include "settings/SettingsLocation.h"
 #include "settings/TIniFile.h"
+#include "ui/InterfaceLanguages.h"
 #include "ui/SavedSettings.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
@@ -18,12 +20,15 @@ int32_t DayNumberOf(TDateTime value) {
 
 }  // namespace
 
-// A day outside the birth date field's range puts the field at the nearest end of it. The file
-// is found afresh for every read and write: nothing about it is kept in between.
+// A day outside the birth date field's range puts the field at the nearest end of it. A file
+// without a language, or none, is a first start, in the user's language when the interface
+// speaks it. The file is found afresh for every read and write: nothing about it is kept in
+// between.
 void TfrmMain::LoadSettings() {
   SavedSettings saved = ReadSavedSettings(Now());
   ui_->TheDate->SetDate(saved.BirthDay);
-  Lang->SetActiveLanguage(static_cast<uint8_t>(saved.Language));
+  Lang->SetActiveLanguage(
+      static_cast<uint8_t>(saved.Language.value_or(InterfaceLanguageFor(UserLanguages()))));
   people_ = std::move(saved.People);
   peopleRead_ = people_;
 }
