@@ -100,7 +100,7 @@ set(ONDULOR_QT_CATALOGUE_DIR /usr/share/qt6/translations CACHE PATH
 function(ondulor_qt_catalogues variable)
   set(languages ${PROJECT_SOURCE_DIR}/translations/languages)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${languages})
-  file(STRINGS ${languages} lines REGEX "^[A-Za-z]")
+  file(STRINGS ${languages} lines ENCODING UTF-8 REGEX "^[A-Za-z]")
   set(found)
   foreach(line IN LISTS lines)
     string(REGEX MATCH "^[A-Za-z_]+" code "${line}")

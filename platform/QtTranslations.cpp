@@ -32,7 +32,8 @@ std::unique_ptr<QtCatalogue> LoadCatalogue(const QString& code) {
   auto translator = std::make_unique<QtCatalogue>();
   const QByteArray programFolder = ProgramFolder();
   QStringList folders;
-  if (!programFolder.isEmpty()) folders += DecodePath(programFolder) + QStringLiteral("translations");
+  if (!programFolder.isEmpty())
+    folders += DecodePath(programFolder) + QStringLiteral("translations");
   folders += QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   for (const QString& folder : folders) {
     for (const char* catalogue : {"qtbase", "qt"}) {

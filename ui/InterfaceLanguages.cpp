@@ -22,7 +22,7 @@ std::vector<InterfaceLanguage> ReadLanguages() {
 QString LanguageAndCountry(QString localeName) {
   localeName = localeName.section(u'.', 0, 0).section(u'@', 0, 0).replace(u'-', u'_');
   return localeName == QLatin1String("C") || localeName == QLatin1String("POSIX") ? QString()
-                                                                                   : localeName;
+                                                                                  : localeName;
 }
 
 }  // namespace

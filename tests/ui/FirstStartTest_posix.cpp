@@ -93,11 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        "Ver o dia",
                        "7"},
-        FirstStartCase{"TheCLocaleIsEnglish",
-                       {{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}},
-                       {},
-                       "Look for",
-                       "0"},
+        FirstStartCase{
+            "TheCLocaleIsEnglish", {{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, {}, "Look for", "0"},
         FirstStartCase{"NothingSetIsEnglish", {}, {}, "Look for", "0"}));
 
 }  // namespace
