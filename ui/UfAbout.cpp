@@ -72,10 +72,25 @@ void TfrmAbout::Button1Click() {
   close();
 }
 
-// Placed as it is shown, when the window system knows its frame.
-void TfrmAbout::showEvent(QShowEvent* event) {
-  move(PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size()));
-  QDialog::showEvent(event);
+// Placed at every show, before the window system maps it. The first time, that is before its
+// window exists: only then does a window manager take the place for the frame's, where a move of a
+// window it has not framed yet would put the client area there instead. Until the frame is known
+// its size is taken for the client's, so a work area too small for the box is checked once more
+// when the window manager has framed it.
+void TfrmAbout::setVisible(bool visible) {
+  if (visible) {
+    awaitingFrame_ = frameGeometry() == geometry();
+    move(PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size()));
+  }
+  QDialog::setVisible(visible);
+}
+
+void TfrmAbout::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  if (!awaitingFrame_ || frameGeometry() == geometry()) return;
+  awaitingFrame_ = false;
+  const QPoint place = PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size());
+  if (place != pos()) move(place);
 }
 
 // Esc is not a way out: there is no cancel button. Return clicks the Ok button only while it has

@@ -25,13 +25,15 @@ class TfrmAbout : public QDialog {
   ~TfrmAbout() override;
 
   void Button1Click();
+  void setVisible(bool visible) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   std::unique_ptr<Ui::frmAbout> ui_;
+  bool awaitingFrame_ = false;  // shown, and not yet framed by the window manager
 };
 
 // logo.gif in the program file's folder, in the file system's own bytes.

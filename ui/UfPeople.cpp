@@ -103,7 +103,8 @@ void TfrmPeople::showEvent(QShowEvent* event) {
     shownBefore_ = true;
     ui_->dtBirth->SetValue(WholeDay(host_.BirthInstant()));
     const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect beside(main ? main->frameGeometry().topRight() + QPoint(kGapToMain, 0) : QPoint(),
+    const QRect mainFrame = main ? main->frameGeometry() : QRect();
+    const QRect beside(QPoint(mainFrame.right() + 1 + kGapToMain, mainFrame.top()),
                        frameGeometry().size());
     if (main && TScreen::Areas().Whole.contains(beside))
       move(beside.topLeft());
