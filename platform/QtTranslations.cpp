@@ -7,9 +7,6 @@
 #include <QTranslator>
 #include <memory>
 
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
-
 namespace {
 
 // An older catalogue has the buttons of dialogs under the button box's name, where Qt 6 asks
@@ -30,11 +27,9 @@ class QtCatalogue : public QTranslator {
 std::unique_ptr<QtCatalogue> LoadCatalogue(const QString& code) {
   const QLocale locale(code);
   auto translator = std::make_unique<QtCatalogue>();
-  const QByteArray programFolder = ProgramFolder();
-  QStringList folders;
-  if (!programFolder.isEmpty())
-    folders += DecodePath(programFolder) + QStringLiteral("translations");
-  folders += QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  const QStringList folders = {
+      QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+      QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
   for (const QString& folder : folders) {
     for (const char* catalogue : {"qtbase", "qt"}) {
       if (translator->load(locale, QString::fromLatin1(catalogue), QStringLiteral("_"), folder))

@@ -30,7 +30,7 @@ TEMPLATE = "ondulor.pot"
 PLACEHOLDER = re.compile(r"%(?:L?[0-9]+|[a-z])")
 
 # The French, Swedish and Finnish menu words the main window has always shown, whose access keys
-# do not follow the English ones; the program's tests hold them as they are.
+# do not follow the English ones, kept as they are.
 KEPT_ACCESS_KEYS = {
     ("fr", "fbio|mnySize"),
     ("fr", "fbio|mnyLittle"),

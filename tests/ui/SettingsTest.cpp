@@ -11,7 +11,7 @@
 #include <set>
 
 #include "MainWindowFixture.h"
-#include "settings/FilePath.h"
+#include "files/FilePath.h"
 
 namespace {
 
