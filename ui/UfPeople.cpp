@@ -13,6 +13,7 @@
 #include "platform/CalendarDay.h"
 #include "platform/TScreen.h"
 #include "ui/DialogPattern.h"
+#include "ui/InterfaceLanguages.h"
 #include "ui/PeopleHost.h"
 #include "ui/ToQColor.h"
 #include "ui_UfPeople.h"
@@ -45,6 +46,7 @@ TfrmPeople::TfrmPeople(TPeopleHost& host, QWidget* parent)
       DialogPattern::Placing::FirstShow, [this] { PlaceFirstTime(); });
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
+  Lang->Languages = static_cast<int>(InterfaceLanguages().size());
   Lang->Words = TMultiLang::ReadWords(":/UfPeople.words");
   SetLanguage(0);
 }
