@@ -5,10 +5,10 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringView>
 #include <cstdint>
 #include <optional>
 
+#include "export/ChartSizes.h"
 #include "model/TDateTime.h"
 
 // What the chart shows: the dates it is drawn for, its size in its own pixels and its curves'
@@ -21,8 +21,7 @@ struct ChartView {
   int16_t CurveWidth = 0;
 };
 
-// The window sizes of the Size menu; each has its chart's size and pen.
-enum class ChartSize { Little, Normal, Big };
+// The chart of one of the Size menu's window sizes.
 ChartView ChartViewOf(ChartSize size, TDateTime viewDate, TDateTime birthDate);
 
 // The chart's pixels, exactly as the chart control shows them at the ordinary density; a null
@@ -38,7 +37,8 @@ struct ChartSaveFailure {
 };
 
 // The file's type from its extension, ignoring case: a PNG picture of the chart's pixels or a
-// CSV table of its fifteen days (ChartDaysCsv). The file is replaced whole or not at all.
+// CSV table of its fifteen days (ChartDaysCsv). The file is replaced whole or not at all
+// (WriteWholeFile).
 std::optional<ChartSaveFailure> SaveChart(const QString& path, const ChartView& view);
 
 // The table: a header row, then one row per day column from left to right: the date as
@@ -47,6 +47,9 @@ std::optional<ChartSaveFailure> SaveChart(const QString& path, const ChartView& 
 // next, empty when none. UTF-8, comma-separated, CR LF line ends. Nothing when the dates give
 // no day offset or a day without a calendar date.
 std::optional<QByteArray> ChartDaysCsv(const ChartView& view);
+
+// A day as yyyy-mm-dd, as the table writes it; nothing for a day without a calendar date.
+std::optional<QByteArray> IsoDate(TDateTime day);
 
 // The failure in English, one line.
 QString FailureText(const ChartSaveFailure& failure);
@@ -61,9 +64,3 @@ struct ChartExportRequest {
 
 // Saves the chart; an empty text on success, else one line that says what went wrong.
 QString ExportChart(const ChartExportRequest& request);
-
-// A date written yyyy-mm-dd within the date fields' range, as a day number.
-std::optional<TDateTime> ParseIsoDate(QStringView text);
-
-// "little", "normal" or "big", ignoring case.
-std::optional<ChartSize> ParseChartSize(QStringView text);
