@@ -265,9 +265,11 @@ QString TfrmMain::ReadoutAt(int X, int Y) const {
   // A chart shrunk below 15 pixels wide or 2 high has no day width or no amplitude to read by.
   if (state_.DayWidth == 0 || state_.Amplitude == 0) return {};
   const int H = ui_->map->height();
-  const TDateTime pointerDay = std::trunc(state_.ViewDate - 7) + X / state_.DayWidth;
+  const int column = X / state_.DayWidth;  // whole columns: the day under the pointer
+  const int midRow = H / 2;
+  const TDateTime pointerDay = std::trunc(state_.ViewDate - 7) + column;
   // Worked wide: a drag far off the chart must not overflow the row difference.
-  const long double ratio = (static_cast<long double>(Y) - H / 2) / state_.Amplitude;
+  const long double ratio = (static_cast<long double>(Y) - midRow) / state_.Amplitude;
   const long double level =
       std::clamp<long double>(-truncl(ratio * 100), -kLevelLimit, kLevelLimit);
   const QString day = FormatDateTime(kReadoutDayFormat, pointerDay);
@@ -278,7 +280,7 @@ QString TfrmMain::ReadoutAt(int X, int Y) const {
 // The day of a column and the levels the chart draws there, named as the legend names them.
 // Dates that give no day offset leave the day alone.
 QString TfrmMain::DayLevelsAt(int column) const {
-  const QString day = FormatDateTime(kReadoutDayFormat, std::trunc(state_.ViewDate - 7) + column);
+  QString day = FormatDateTime(kReadoutDayFormat, std::trunc(state_.ViewDate - 7) + column);
   if (day.isEmpty()) return {};
   int32_t offset = 0;
   try {
