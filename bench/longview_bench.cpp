@@ -128,8 +128,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (floor <= 0 || whole <= 0 || scroll <= 0) return 1;
   const bool met = whole <= kTargetFloors * floor && scroll <= kTargetFloors * floor;
-  std::printf("Long view, 366 days, 16 curves, 1600 x 900 at 2x: whole draw %.2f ms = %.2f floors, "
-              "scroll by a day %.2f ms = %.2f floors, of %.2f ms (target <= %g)\n",
-              whole, whole / floor, scroll, scroll / floor, floor, kTargetFloors);
+  std::printf(
+      "Long view, 366 days, 16 curves, 1600 x 900 at 2x: whole draw %.2f ms = %.2f floors, "
+      "scroll by a day %.2f ms = %.2f floors, of %.2f ms (target <= %g)\n",
+      whole, whole / floor, scroll, scroll / floor, floor, kTargetFloors);
   return met ? 0 : 1;
 }

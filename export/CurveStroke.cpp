@@ -34,8 +34,8 @@ std::vector<QLineF> DashedSegments(const std::vector<QPointF>& points,
   for (qreal length : pattern)
     total += length;
   if (points.size() < 2 || pattern.isEmpty() || !(total > 0)) return dashes;
-  qsizetype piece = 0;        // the dash or gap we are in
-  qreal left = pattern[0];    // of its length
+  qsizetype piece = 0;      // the dash or gap we are in
+  qreal left = pattern[0];  // of its length
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const QPointF from = points[i];
     const QPointF step = points[i + 1] - from;

@@ -10,8 +10,8 @@
 #include <QSvgGenerator>
 
 #include "export/LongViewDays.h"
-#include "settings/FilePath.h"
-#include "settings/WholeFileWrite.h"
+#include "files/FilePath.h"
+#include "files/WholeFileWrite.h"
 
 namespace {
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make ninja-build g++ pkg-config python3
-  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev qt6-wayland
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev qt6-wayland qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "model/TDateTime.h"
-#include "settings/PeopleSection.h"
+#include "settings/PeopleList.h"
 
 // What the long view follows in the main window: its dates and the people kept.
 class TLongViewHost {
@@ -12,7 +10,7 @@ class TLongViewHost {
   virtual TDateTime BirthInstant() const = 0;
   // The day the main chart is centred on, time of day included.
   virtual TDateTime ViewInstant() const = 0;
-  virtual std::vector<Person>& People() = 0;
+  virtual PeopleList& People() = 0;
 
  protected:
   ~TLongViewHost() = default;

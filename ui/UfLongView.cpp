@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -20,18 +19,16 @@
 #include "export/LongViewFiles.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
 #include "platform/FormatDateTime.h"
 #include "platform/SaveFileDialog.h"
 #include "platform/TScreen.h"
-#include "ui/DialogCaption.h"
+#include "ui/DialogPattern.h"
+#include "ui/InterfaceLanguages.h"
 #include "ui/LongViewChart.h"
 #include "ui/LongViewHost.h"
-#include "ui/ProgramIcon.h"
 
 namespace {
 
-constexpr int kGapToMain = 8;  // pixels between the main window and this one beside it
 constexpr QSize kFirstSize{760, 460};
 // The curves' check boxes, in the legend's order, by the names the words table gives them.
 constexpr std::array<const char*, kCurveCount> kCurveCheckNames{
@@ -58,12 +55,16 @@ QString Label(const QString& text) {
 }  // namespace
 
 TfrmLongView::TfrmLongView(TLongViewHost& host, QWidget* parent) : TForm(parent), host_(host) {
-  setFont(MsSansSerif8());
+  DialogPattern::UseDialogFont(*this);
   setObjectName(QStringLiteral("frmLongView"));
   SetUpControls();
   ConnectEvents();
+  // Esc closes wherever the focus is; Return is left to the controls.
+  pattern_ = new DialogPattern(*this, {{}, DialogPattern::Taking([this] { close(); })},
+                               DialogPattern::Placing::FirstShow, [this] { PlaceFirstTime(); });
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
+  Lang->Languages = static_cast<int>(InterfaceLanguages().size());
   Lang->Words = TMultiLang::ReadWords(":/UfLongView.words");
   SetLanguage(0);
   Follow();
@@ -72,18 +73,12 @@ TfrmLongView::TfrmLongView(TLongViewHost& host, QWidget* parent) : TForm(parent)
 TfrmLongView::~TfrmLongView() = default;
 
 void TfrmLongView::SetUpControls() {
-  setWindowIcon(ProgramIcon());
   setWindowTitle(QStringLiteral("Long view"));
-  // The program ends with the main window; hiding this one must not end it.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  SetSizeable(true);
   MarsCaption1 = new TMarsCaption(this);
   MarsCaption1->setObjectName("MarsCaption1");
-  PaintAsDialogCaption(*MarsCaption1);
-  SetCaptionBar(MarsCaption1);
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
-  SetClientArea(client);
+  DialogPattern::FrameAsDialog(*this, *MarsCaption1, *client, true);
 
   spnDays = new QSpinBox(client);
   spnDays->setObjectName("spnDays");
@@ -188,7 +183,7 @@ LongViewTexts TfrmLongView::Texts() const {
 // The people kept, refilled only when the list changed, so that the choice stays put.
 void TfrmLongView::ShowPeople() {
   QStringList names{Lang->Word(QStringLiteral("@Nobody"))};
-  for (const Person& person : host_.People())
+  for (const Person& person : host_.People().People())
     names << person.Name;
   QStringList shown;
   for (int i = 0; i < cmbSecond->count(); ++i)
@@ -197,7 +192,7 @@ void TfrmLongView::ShowPeople() {
     const QSignalBlocker quiet(cmbSecond);
     cmbSecond->clear();
     cmbSecond->addItem(names.front());
-    for (const Person& person : host_.People())
+    for (const Person& person : host_.People().People())
       cmbSecond->addItem(person.Name, person.Name);
   }
   const int chosen = secondName_.isEmpty() ? 0 : cmbSecond->findData(secondName_);
@@ -220,7 +215,7 @@ LongViewScene TfrmLongView::SceneFromControls() const {
   scene.Name.clear();
   scene.Second.reset();
   const int64_t birthDay = static_cast<int64_t>(WholeDay(scene.BirthDate));
-  for (const Person& person : host_.People()) {
+  for (const Person& person : host_.People().People()) {
     if (person.BirthDay == birthDay && scene.Name.isEmpty()) scene.Name = person.Name;
     if (!secondName_.isEmpty() && person.Name == secondName_)
       scene.Second = SecondPerson{person.Name, TDateTime(person.BirthDay)};
@@ -330,33 +325,21 @@ void TfrmLongView::ApplySettings(const LongViewSettings& settings) {
   SceneChanged();
 }
 
-// The first time beside the main window when the screen has room there, else centred; then
-// wherever the user left it.
+// The first time where it was last left, or beside the main window when the screen has room
+// there, else centred; then wherever the user left it.
+void TfrmLongView::PlaceFirstTime() {
+  if (!placeRemembered_) DialogPattern::PlaceBesideMainWindow(*this);
+}
+
+void TfrmLongView::setVisible(bool visible) {
+  if (visible) pattern_->Showing();
+  TForm::setVisible(visible);
+}
+
 void TfrmLongView::showEvent(QShowEvent* event) {
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!placeRemembered_) {
-      const QRect mainFrame = main ? main->frameGeometry() : QRect();
-      const QRect beside(QPoint(mainFrame.right() + 1 + kGapToMain, mainFrame.top()),
-                         frameGeometry().size());
-      if (main && TScreen::Areas().Whole.contains(beside))
-        move(beside.topLeft());
-      else
-        CenterOnScreen();
-    }
-  }
   Follow();
   TForm::showEvent(event);
   chart_->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmLongView::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  TForm::keyPressEvent(event);
 }
 
 void TfrmLongView::btSaveAsClick() {

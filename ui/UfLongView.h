@@ -20,6 +20,7 @@
 #include "export/LongViewScene.h"
 #include "settings/LongViewSection.h"
 
+class DialogPattern;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -55,11 +56,12 @@ class TfrmLongView : public TForm {
   void PaintPage(QPrinter& printer);
 
  protected:
+  void setVisible(bool visible) override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetUpControls();
+  void PlaceFirstTime();
   void ConnectEvents();
   void ShowPeople();
   void SceneChanged();
@@ -80,6 +82,6 @@ class TfrmLongView : public TForm {
   QPushButton* btPrint = nullptr;
   TLongViewChart* chart_ = nullptr;
   QString secondName_;  // the chosen person, kept while the list is refilled
-  bool shownBefore_ = false;
+  DialogPattern* pattern_ = nullptr;
   bool placeRemembered_ = false;
 };

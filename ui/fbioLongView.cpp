@@ -1,5 +1,6 @@
 // The main window's side of the long view: showing it, its language and its saved state.
 #include "components/TMultiLang.h"
+#include "ui/DialogPattern.h"
 #include "ui/UfLongView.h"
 #include "ui/fbio.h"
 
@@ -12,10 +13,7 @@ void TfrmMain::MakeLongView() {
 
 void TfrmMain::mnyLongViewClick() {
   if (!frmLongView_) MakeLongView();
-  frmLongView_->setWindowState(frmLongView_->windowState() & ~Qt::WindowMinimized);
-  frmLongView_->show();
-  frmLongView_->raise();
-  frmLongView_->activateWindow();
+  DialogPattern::BringToFront(*frmLongView_);
 }
 
 void TfrmMain::ShowLongViewIfOpenAtClose() {

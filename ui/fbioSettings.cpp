@@ -1,63 +1,44 @@
 #include <QDir>
 
 #include "components/TMultiLang.h"
+#include "files/FilePath.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "settings/FilePath.h"
-#include "settings/SettingsLocation.h"
-#include "settings/TIniFile.h"
-#include "ui/SavedSettings.h"
+#include "platform/UserLanguages.h"
+#include "settings/SavedSettings.h"
+#include "ui/InterfaceLanguages.h"
 #include "ui/UfLongView.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
-namespace {
-
-int32_t DayNumberOf(TDateTime value) {
-  return static_cast<int32_t>(WholeDay(value));
-}
-
-}  // namespace
-
-// A day outside the birth date field's range puts the field at the nearest end of it. The file
-// is found afresh for every read and write: nothing about it is kept in between.
+// A day outside the birth date field's range puts the field at the nearest end of it. A file
+// without a language, or none, is a first start, in the user's language when the interface
+// speaks it. The file is found afresh for every read and write: nothing about it is kept in
+// between.
 void TfrmMain::LoadSettings() {
   SavedSettings saved = ReadSavedSettings(Now());
   ui_->TheDate->SetDate(saved.BirthDay);
-  Lang->SetActiveLanguage(static_cast<uint8_t>(saved.Language));
-  people_ = std::move(saved.People);
-  peopleRead_ = people_;
+  Lang->SetActiveLanguage(
+      static_cast<uint8_t>(saved.Language.value_or(InterfaceLanguageFor(UserLanguages()))));
+  peopleRead_ = saved.People;
+  people_ = PeopleList(std::move(saved.People));
   longViewRead_ = saved.LongView;
 }
 
-// The three keys go to the disk together, in the order below, with the people when the list
-// changed; a file that cannot be written is reported and left as it was, and the window closes
-// all the same.
+// A file that cannot be written is reported, and the window closes all the same.
 void TfrmMain::SaveSettings() {
-  const QByteArray path = SettingsFileToWrite(kSettingsFileName);
-  TIniFile settings(path);
-  const bool peopleChanged = people_ != peopleRead_;
   // The long view's section only once the user has opened it.
   std::optional<LongViewSettings> longView;
   if (frmLongView_) longView = frmLongView_->Settings();
-  TIniFile::TextEdit edits;
-  if (peopleChanged || longView) {
-    edits = [&](IniFileText& text) {
-      bool changed = peopleChanged && IniSetPeople(text, people_);
-      if (longView) changed |= IniSetLongView(text, *longView);
-      return changed;
-    };
-  }
-  const bool written = settings.WriteIntegers(kOptionsSection,
-                                              {{kBirthDateKey, DayNumberOf(ui_->TheDate->Date())},
-                                               {kLastUseKey, DayNumberOf(Now())},
-                                               {kLanguageKey, Lang->ActiveLanguage()}},
-                                              edits);
-  if (written) {
-    peopleRead_ = people_;
+  const SettingsWrite write =
+      WriteSavedSettings({ui_->TheDate->Date(), Now(), Lang->ActiveLanguage(),
+                          people_.People() != peopleRead_ ? &people_.People() : nullptr,
+                          longView ? &*longView : nullptr});
+  if (write.Written) {
+    peopleRead_ = people_.People();
     if (longView) longViewRead_ = longView;
+    return;
   }
-  if (!written)
-    ShowMessage(
-        QStringLiteral("Ne peut écrire dans %1").arg(QDir::toNativeSeparators(DecodePath(path))));
+  ShowMessage(QStringLiteral("Ne peut écrire dans %1")
+                  .arg(QDir::toNativeSeparators(DecodePath(write.Path))));
 }
