@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "components/TForm.h"
+#include "model/Compatibility.h"
+#include "settings/PeopleSection.h"
 
 namespace Ui {
 class frmPeople;
@@ -40,12 +42,16 @@ class TfrmPeople : public TForm {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetUpControls();
   void ConnectEvents();
   void ShowPeople(int selected);
   void Refuse(const char* wordName);
+  void Tell(const char* wordName, const Person& person);
+  Compatibility CompatibilityWith(int row) const;
+  void DescribePeople();
   int Selected() const;
 
   std::unique_ptr<Ui::frmPeople> ui_;

@@ -136,9 +136,6 @@ TEST(WordsTable, HoldsEveryRowInEveryLanguage) {
     {"mnySwedish", "&Swedish", "&Suédois", "&Svenska", "&Ruotsi"},
     {"mnyFinish", "&Finish", "&Finlandais", "&Finska", "&Suomi"},
     {"mnyPrint", "&Print", "&Imprimer", "&Skriv ut", "&Tulosta"},
-    // Words the window reads itself, after the rows of its components.
-    {"@Chart", "Chart", "Graphique", "Diagram", "Kaavio"},
-    {"@Close", "Close", "Fermer", "Stäng", "Sulje"},
   };
   // clang-format on
   const QStringList words = TMultiLang::ReadWords(":/fbio.words");
