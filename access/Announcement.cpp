@@ -21,7 +21,8 @@ class Announcer : public QObject {
     parts_.KeepOnly([key](qint64 kept) { return kept > key - kKept; });
     QWidget* window = window_;
     QAccessibleInterface* part = parts_.At(key, [window, text](qint64) {
-      return new AccessiblePart(window, {QAccessible::Notification, [text] { return text; }, {}, {}, {}});
+      return new AccessiblePart(window,
+                                {QAccessible::Notification, [text] { return text; }, {}, {}, {}});
     });
     QAccessibleEvent shown(part, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

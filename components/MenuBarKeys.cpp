@@ -43,8 +43,7 @@ void MenuBarKeys::Watch(QMenu* menu) {
     QWidget* control = QApplication::focusWidget();
     if (!returnTo_ && control && control != bar_) returnTo_ = control;
   });
-  connect(menu, &QMenu::aboutToHide, this, &MenuBarKeys::MenusMayHaveClosed,
-          Qt::QueuedConnection);
+  connect(menu, &QMenu::aboutToHide, this, &MenuBarKeys::MenusMayHaveClosed, Qt::QueuedConnection);
 }
 
 // The bar holds the keyboard while its menus are open, so that going from menu to menu leaves

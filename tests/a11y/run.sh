@@ -106,12 +106,15 @@ if [ "$LISTEN" = orca ]; then
   waitfor 15 test -S "$RUN/speechd.sock" || fail "no speech-dispatcher"
   # Orca writes its debug log, where every text it hands to speech is, unbuffered only to a
   # terminal: script(1) gives it one. Orca refuses to start while another of the same user runs.
-  pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca of this user is running"
+  waitfor 20 sh -c "! pgrep -u $(id -u) -x orca" || fail "another Orca of this user is running"
   export ORCA_LOG=$RUN/orca.log
   : >"$ORCA_LOG"
   setsid script -qfec "exec orca --debug-file=/dev/stdout" "$ORCA_LOG" >/dev/null 2>&1 </dev/null &
-  PIDS+=($!)
+  SCRIPT=$!
+  PIDS+=($SCRIPT)
   waitfor 60 grep -aq "Screen reader on" "$ORCA_LOG" || fail "Orca did not start"
+  # Orca itself too, which may outlive script(1) on the way out.
+  ORCA=$(pgrep -P "$SCRIPT" -x orca) && PIDS+=($ORCA)
 fi
 
 # A copy of its own, so that the settings it writes on closing stay in the scratch folder.
