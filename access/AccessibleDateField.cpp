@@ -1,7 +1,7 @@
 #include "access/AccessibleDateField.h"
 
-#include "components/DateSectionEditor.h"
 #include "components/TDateTimePicker.h"
+#include "model/DateRange.h"
 #include "platform/CalendarDay.h"
 
 AccessibleDateField::AccessibleDateField(TDateTimePicker* field)
@@ -80,15 +80,15 @@ QVariant AccessibleDateField::currentValue() const {
 void AccessibleDateField::setCurrentValue(const QVariant& value) {
   bool isNumber = false;
   const double day = value.toDouble(&isNumber);
-  if (isNumber && TDateTimePicker::InRange(day)) Field()->ChangeDate(day);
+  if (isNumber && InDateRange(day)) Field()->ChangeDate(day);
 }
 
 QVariant AccessibleDateField::maximumValue() const {
-  return DayNumber(DateSectionEditor::LastDate());
+  return kDateRange.Last;
 }
 
 QVariant AccessibleDateField::minimumValue() const {
-  return DayNumber(DateSectionEditor::FirstDate());
+  return kDateRange.First;
 }
 
 QVariant AccessibleDateField::minimumStepSize() const {

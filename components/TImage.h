@@ -26,10 +26,6 @@ class TImage : public QWidget {
   // screen's pixels (its device pixel ratio says how many make one of the control's).
   QImage Picture() const;
 
-  // The canvas's pixels as an image, wrapped as they lie without a copy: valid while the canvas
-  // is unchanged.
-  static QImage Wrap(const TRasterCanvas& canvas);
-
   // What a screen reader reads of the control as a whole. Sends no event: a screen reader
   // hears the keyboard's moves from the parts below, and reads this when asked.
   void Describe(const QString& text) { description_ = text; }

@@ -11,6 +11,6 @@ class TVersionInfoResource : public QObject {
  public:
   using QObject::QObject;
 
-  // "1.0.9.0" for this build.
+  // "1.1.0.0" for this build.
   QString FileVersion() const;
 };

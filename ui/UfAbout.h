@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+class DialogPattern;
+
 namespace Ui {
 class frmAbout;
 }
@@ -25,13 +27,15 @@ class TfrmAbout : public QDialog {
   ~TfrmAbout() override;
 
   void Button1Click();
+  void setVisible(bool visible) override;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   std::unique_ptr<Ui::frmAbout> ui_;
+  DialogPattern* pattern_ = nullptr;
+  bool awaitingFrame_ = false;  // shown, and not yet framed by the window manager
 };
 
 // logo.gif in the program file's folder, in the file system's own bytes.

@@ -19,6 +19,7 @@
 namespace Ui {
 class frmPeople;
 }
+class DialogPattern;
 class TMultiLang;
 class TPeopleHost;
 
@@ -38,14 +39,15 @@ class TfrmPeople : public TForm {
   void btAddClick();
   void btRemoveClick();
   void btUseClick();
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetUpControls();
+  void PlaceFirstTime();
   void ConnectEvents();
   void ShowPeople(int selected);
   void Refuse(const char* wordName);
@@ -57,5 +59,5 @@ class TfrmPeople : public TForm {
   std::unique_ptr<Ui::frmPeople> ui_;
   TPeopleHost& host_;
   TMultiLang* Lang = nullptr;
-  bool shownBefore_ = false;
+  DialogPattern* pattern_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // chart the search reads and moves.
 #include "components/TMultiLang.h"
 #include "ui/DayLevelsText.h"
+#include "ui/DialogPattern.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
@@ -11,12 +12,7 @@ void TfrmMain::SetSeekDialog(QWidget* dialog) {
 
 // Non-modal: the main window stays usable, so the user can seek again and watch the chart move.
 void TfrmMain::mnySeekClick() {
-  if (!frmSeek_) return;
-  // Minimised, it would stay out of sight: there may be no task bar that lists it.
-  frmSeek_->setWindowState(frmSeek_->windowState() & ~Qt::WindowMinimized);
-  frmSeek_->show();
-  frmSeek_->raise();
-  frmSeek_->activateWindow();
+  if (frmSeek_) DialogPattern::BringToFront(*frmSeek_);
 }
 
 TDateTime TfrmMain::BirthInstant() const {

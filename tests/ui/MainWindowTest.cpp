@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, ActivationPutsTheVersionInTheCaption) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  EXPECT_EQ(window->windowTitle(), "Ondulor      1.0.9.0");
+  EXPECT_EQ(window->windowTitle(), "Ondulor      1.1.0.0");
 }
 
 TEST_F(MainWindowTest, ControlsMenusAndTextsCarryTheirNames) {
