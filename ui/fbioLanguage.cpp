@@ -14,7 +14,8 @@ void TfrmMain::SetUpLanguages() {
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
   Lang->Languages = static_cast<int>(languages.size());
-  Lang->Words = TMultiLang::ReadWords(":/fbio.words") + TMultiLang::ReadWords(":/fbioFile.words");
+  Lang->Words = TMultiLang::ReadWords(":/fbio.words") + TMultiLang::ReadWords(":/fbioFile.words") +
+                TMultiLang::ReadWords(":/fbioSpoken.words");
   connect(ui_->mnyEnglish, &QAction::triggered, this, &TfrmMain::mnyEnglishClick);
   connect(ui_->mnyFrench, &QAction::triggered, this, &TfrmMain::mnyFrenchClick);
   connect(ui_->mnySwedish, &QAction::triggered, this, &TfrmMain::mnySwedishClick);
@@ -48,13 +49,21 @@ void TfrmMain::mnyFinishClick() {
   Lang->SetActiveLanguage(3);
 }
 
-// What the words table cannot set by itself: the names a screen reader gives the chart and the
-// painted close button, the chart's description, which quotes the legend, the People window and
-// Qt's own dialogs, which speak the main window's language.
+// The language whose day and month names a screen reader speaks.
+QLocale TfrmMain::InterfaceLocale() const {
+  return QLocale(InterfaceLanguages()[Lang->ActiveLanguage()].Code);
+}
+
+// What the words table cannot set by itself: the names a screen reader gives the chart, the
+// refresh button and the painted close button, the look-for field's description (the hint's
+// words, spelt right), the chart's days, which quote the legend, the People window and Qt's own
+// dialogs, which speak the main window's language.
 void TfrmMain::LanguageApplied() {
   ui_->map->setAccessibleName(Lang->Word(QStringLiteral("@Chart")));
+  ui_->btRefresh->setAccessibleName(Lang->Word(QStringLiteral("@Refresh")));
+  ui_->DateLookFor->setAccessibleDescription(Lang->Word(QStringLiteral("@LookForHint")));
   ui_->MarsCaption1->CloseName = Lang->Word(QStringLiteral("@Close"));
-  UpdateChartDescription();
+  UpdateChartDays();
   if (frmPeople_) frmPeople_->SetLanguage(Lang->ActiveLanguage());
   if (frmLongView_) frmLongView_->SetLanguage(Lang->ActiveLanguage());
   UseQtTranslations(InterfaceLanguages()[Lang->ActiveLanguage()].Code);
