@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -66,7 +67,7 @@ void TLongViewChart::SetPointer(std::optional<int> pointer) {
   if (pointer == scene_.Pointer) return;
   scene_.Pointer = pointer;
   update();
-  emit PointerChanged();
+  emit PointerChanged(byKeyboard_);
 }
 
 // The span follows a pointer the keyboard moves past either end.
@@ -85,7 +86,7 @@ void TLongViewChart::SetDays(int days) {
   KeepPointerInSpan();
   Changed();
   emit SpanChanged(days);
-  emit PointerChanged();
+  emit PointerChanged(byKeyboard_);
 }
 
 void TLongViewChart::Zoom(int direction) {
@@ -105,21 +106,21 @@ void TLongViewChart::MovePointer(int days) {
   scene_.Pointer = scene_.Pointer.value_or(scene_.Shift) + days;
   KeepPointerInSpan();
   Changed();
-  emit PointerChanged();
+  emit PointerChanged(byKeyboard_);
 }
 
 void TLongViewChart::Scroll(int days) {
   if (days == 0) return;
   scene_.Shift += days;
   Changed();
-  emit PointerChanged();
+  emit PointerChanged(byKeyboard_);
 }
 
 void TLongViewChart::GoToViewedDay() {
   scene_.Shift = 0;
   scene_.Pointer = 0;
   Changed();
-  emit PointerChanged();
+  emit PointerChanged(byKeyboard_);
 }
 
 void TLongViewChart::mouseMoveEvent(QMouseEvent* event) {
@@ -165,6 +166,7 @@ void TLongViewChart::wheelEvent(QWheelEvent* event) {
 }
 
 void TLongViewChart::keyPressEvent(QKeyEvent* event) {
+  const QScopedValueRollback<bool> keyboard(byKeyboard_, true);
   switch (event->key()) {
     case Qt::Key_Left:
       return MovePointer(-1);

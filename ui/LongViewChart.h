@@ -33,9 +33,10 @@ class TLongViewChart : public QWidget {
   void GoToViewedDay();
 
  signals:
-  // The span or the pointed day changed through the chart itself.
+  // The span or the pointed day changed through the chart itself; byKeyboard for a key's step,
+  // which a screen reader is told.
   void SpanChanged(int days);
-  void PointerChanged();
+  void PointerChanged(bool byKeyboard);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,4 +58,5 @@ class TLongViewChart : public QWidget {
   std::vector<LongViewDay> days_;
   std::optional<qreal> dragFrom_;  // x where a drag last moved the span
   int wheelAngle_ = 0;             // wheel turns short of a notch
+  bool byKeyboard_ = false;        // while a key is handled
 };

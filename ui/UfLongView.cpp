@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "access/Announcement.h"
 #include "components/TMarsCaption.h"
 #include "components/TMultiLang.h"
 #include "export/LongViewFiles.h"
@@ -280,11 +282,13 @@ QString TfrmLongView::ReadoutText() const {
   return text;
 }
 
-// Told to a screen reader only when it changes, so that each step is spoken once.
-void TfrmLongView::ShowReadout() {
+// The chart's description follows the pointed day; a step of the keyboard is spoken, once.
+void TfrmLongView::ShowReadout(bool byKeyboard) {
   const QString text = ReadoutText();
-  if (lblReadout->text() != text) lblReadout->setText(text);
-  if (chart_->accessibleDescription() != text) chart_->setAccessibleDescription(text);
+  if (lblReadout->text() == text) return;
+  lblReadout->setText(text);
+  chart_->setAccessibleDescription(text);
+  if (byKeyboard) Announce(this, text);
 }
 
 LongViewSettings TfrmLongView::Settings() const {
@@ -334,6 +338,12 @@ void TfrmLongView::PlaceFirstTime() {
 void TfrmLongView::setVisible(bool visible) {
   if (visible) pattern_->Showing();
   TForm::setVisible(visible);
+}
+
+// The chart follows the desktop between a light and a dark palette.
+void TfrmLongView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange && chart_) SceneChanged();
+  TForm::changeEvent(event);
 }
 
 void TfrmLongView::showEvent(QShowEvent* event) {

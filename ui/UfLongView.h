@@ -57,6 +57,7 @@ class TfrmLongView : public TForm {
 
  protected:
   void setVisible(bool visible) override;
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -65,7 +66,7 @@ class TfrmLongView : public TForm {
   void ConnectEvents();
   void ShowPeople();
   void SceneChanged();
-  void ShowReadout();
+  void ShowReadout(bool byKeyboard = false);
   LongViewScene SceneFromControls() const;
   LongViewTexts Texts() const;
 

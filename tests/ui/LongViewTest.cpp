@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QTest>
 
@@ -131,6 +132,36 @@ TEST_F(LongViewTest, TheCloseKeepsItsStateAndTheNextStartOpensItAgain) {
   ASSERT_TRUE(window->LongView()->Chart()->Scene().Second);
   EXPECT_EQ(window->LongView()->Chart()->Scene().Second->Name, "Jean");
   EXPECT_EQ(window->LongView()->Chart()->Scene().Palette, LongViewPaletteKind::ColourBlindSafe);
+}
+
+// The page the print preview shows and the printer gets: vectors alone, with the title.
+TEST_F(LongViewTest, PrintsOnePageOfVectors) {
+  Start();
+  TfrmLongView* view = Open();
+  ASSERT_TRUE(view);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(programFolder.filePath("page.pdf"));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  view->PaintPage(printer);
+  QFile file(programFolder.filePath("page.pdf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 1);
+  EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+}
+
+// A dark desktop palette turns the chart dark.
+TEST_F(LongViewTest, FollowsADarkPalette) {
+  Start();
+  TfrmLongView* view = Open();
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->Chart()->Scene().Dark);
+  QPalette dark = view->palette();
+  dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  view->setPalette(dark);
+  EXPECT_TRUE(view->Chart()->Scene().Dark);
 }
 
 TEST_F(LongViewTest, SpeaksTheInterfacesLanguage) {
