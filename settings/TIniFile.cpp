@@ -12,9 +12,10 @@ int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
   return IniReadInteger(ReadText().text, section.toUtf8(), key.toUtf8(), defaultValue);
 }
 
-IniFileText TIniFile::ReadText() const {
+IniFileText TIniFile::ReadText(FileContents::State* found) const {
   ClearLeftovers(ThroughLinks(fileName_));
   FileContents file = ReadRegularFile(fileName_);
+  if (found) *found = file.state;
   if (file.state != FileContents::State::Read) return {};
   return DecodeIniFile(std::exchange(file.bytes, {}));
 }
@@ -28,7 +29,8 @@ bool TIniFile::WriteIntegers(const QString& section,
                              const TextEdit& alsoEdit) {
   if (!MayWriteWholeFile(fileName_)) return false;
   FileContents file = ReadRegularFile(ThroughLinks(fileName_));
-  if (file.state == FileContents::State::Unreadable) return false;
+  if (file.state != FileContents::State::Read && file.state != FileContents::State::Missing)
+    return false;
 
   // Edited where it lies: a large file is held once, not copied for each key.
   IniFileText text = DecodeIniFile(std::exchange(file.bytes, {}));

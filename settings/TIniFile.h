@@ -8,16 +8,17 @@
 #include <utility>
 
 #include "settings/IniEncoding.h"
+#include "settings/RegularFile.h"
 
 // An initialisation file, read and written key by key with the rules of IniText.h. Nothing is
 // held between calls: every read and every write takes the file as it is on disk then. The
 // path is the file system's own bytes.
 //
 // A file that exists but cannot be read (no permission, an I/O error, a folder, a FIFO or a
-// device of that name) reads as having no keys, and every write to it fails, so that it is
-// never rebuilt from nothing. A file that begins with a UTF-16 byte order mark is read and
-// written in UTF-16 (IniEncoding.h). Writes go through WriteWholeFile: all or nothing, the
-// file's owner, group, mode and attributes kept.
+// device of that name, more than kLargestFile bytes) reads as having no keys, and every write to
+// it fails, so that it is never rebuilt from nothing. A file that begins with a UTF-16 byte order
+// mark is read and written in UTF-16 (IniEncoding.h). Writes go through WriteWholeFile: all or
+// nothing, the file's owner, group, mode and attributes kept.
 class TIniFile {
  public:
   explicit TIniFile(QByteArray fileName) : fileName_(std::move(fileName)) {}
@@ -25,8 +26,8 @@ class TIniFile {
   int32_t ReadInteger(const QString& section, const QString& key, int32_t defaultValue) const;
 
   // The whole text, for reading several keys from one read of the file; empty when the file is
-  // missing or cannot be read.
-  IniFileText ReadText() const;
+  // missing or cannot be read, and then `found` (when given) says why.
+  IniFileText ReadText(FileContents::State* found = nullptr) const;
 
   // A change made to the text in place, which says whether any byte changed.
   using TextEdit = std::function<bool(IniFileText& text)>;

@@ -18,9 +18,14 @@ DayRange BirthDayRange();
 
 // What the program takes from the settings file at start, from one read of the file found for
 // reading. Nothing is written, so that the command line may read the saved birth date too.
+// A file too large to read (kLargestFile) gives the defaults and is named in TooLarge, so that
+// the window can say so and leave it as it is.
 struct SavedSettings {
-  int32_t BirthDay = 0;  // today's when the file has none
+  // Today's when the file has none; within BirthDayRange, at the nearest end of it for a day
+  // beyond, as the birth date field shows it.
+  int32_t BirthDay = 0;
   int32_t Language = 0;
   std::vector<Person> People;
+  QByteArray TooLarge;
 };
 SavedSettings ReadSavedSettings(TDateTime today);

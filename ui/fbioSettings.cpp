@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "settings/FilePath.h"
+#include "settings/RegularFile.h"
 #include "settings/SettingsLocation.h"
 #include "settings/TIniFile.h"
 #include "ui/SavedSettings.h"
@@ -22,6 +23,11 @@ int32_t DayNumberOf(TDateTime value) {
 // is found afresh for every read and write: nothing about it is kept in between.
 void TfrmMain::LoadSettings() {
   SavedSettings saved = ReadSavedSettings(Now());
+  if (!saved.TooLarge.isEmpty()) {
+    ShowMessage(Lang->Word("msgSettingsTooLarge")
+                    .arg(QDir::toNativeSeparators(DecodePath(saved.TooLarge)))
+                    .arg(kLargestFile >> 20));
+  }
   ui_->TheDate->SetDate(saved.BirthDay);
   Lang->SetActiveLanguage(static_cast<uint8_t>(saved.Language));
   people_ = std::move(saved.People);

@@ -50,6 +50,54 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalCase{{"--bogus"}, 2, "", "ondulor: Unknown option 'bogus'.\nUsage:"},
                     TerminalCase{{}, 1, "", "Ondulor needs a desktop"}));
 
+struct PlatformCase {
+  QStringList environment;  // NAME=value, over an environment without a display
+  const char* line;         // the one line on standard error
+};
+
+class WhenTheWindowSystemCannotStart : public testing::TestWithParam<PlatformCase> {};
+
+// The window system's library would print several lines and abort: one line and status 1.
+TEST_P(WhenTheWindowSystemCannotStart, SaysSoInOneLine) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(name);
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  for (const QString& variable : GetParam().environment)
+    environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(ONDULOR_PROGRAM, {});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_EQ(errors, QString::fromUtf8(GetParam().line) + '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, WhenTheWindowSystemCannotStart,
+    testing::Values(
+        PlatformCase{{"QT_QPA_PLATFORM=nonsense"},
+                     "Ondulor needs a desktop: Could not find the Qt platform plugin \"nonsense\" "
+                     "in \"\"."},
+        PlatformCase{{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=none"},
+                     "Ondulor needs a desktop: Failed to create wl_display (No such file or "
+                     "directory)."}));
+
+// An answer lost on the way out is an error, as any other write that fails.
+TEST(OnATerminalWithoutADisplay, FailsWhenTheAnswerCannotBeWritten) {
+  QProcess program;
+  program.setStandardOutputFile("/dev/full");
+  program.start(ONDULOR_PROGRAM, {"--help"});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 1);
+  const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_EQ(errors, "ondulor: cannot write to standard output: No space left on device\n");
+}
+
 // The chart saved from a terminal: the program's own chart of day 18994, and no settings file left
 // behind, neither beside the program nor in the user's folder.
 TEST(ExportOnATerminalWithoutADisplay, SavesTheChartAndWritesNoSettings) {
