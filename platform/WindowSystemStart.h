@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 #include <vector>
 
 // Wraps the making of the application object: the window system's library ends the program with

@@ -40,5 +40,5 @@ bool TIniFile::WriteIntegers(const QString& section,
   if (alsoEdit) changed |= alsoEdit(text);
   // The file already says so: replacing it would only wait for the disk.
   if (!changed) return true;
-  return WriteWholeFile(fileName_, EncodeIniFile(text));
+  return WriteWholeFile(fileName_, EncodeIniFile(text)).Written;
 }
