@@ -112,6 +112,14 @@ TEST_F(ChartExport, TheLastColumnNamesTheCyclesThatCrossZero) {
   EXPECT_EQ(CsvLines(date - 14, date)[8].split(',')[2], "0.0");
 }
 
+// The calendar ends on 31 December 9999: a chart of a day a week before holds the days to it.
+TEST_F(ChartExport, TheTableEndsWithTheCalendar) {
+  const QByteArrayList lines = CsvLines(birth, *ParseIsoDate(u"9999-12-25"));
+  ASSERT_EQ(lines.size(), 1 + 14);
+  EXPECT_EQ(lines[1].left(11), "9999-12-18,");
+  EXPECT_EQ(lines.last().left(11), "9999-12-31,");
+}
+
 TEST_F(ChartExport, FailuresSayWhatWentWrongAndLeaveNoFile) {
   const QString unknown = folder.filePath("chart.jpg");
   EXPECT_EQ(ExportChart({Path("chart.jpg"), birth, date, ChartSize::Normal}),

@@ -133,6 +133,22 @@ TEST(ExportOnATerminalWithoutADisplay, SavesTheChartAndWritesNoSettings) {
 
   EXPECT_FALSE(QFile::exists(scratch.filePath("ondulor.ini")));
   EXPECT_FALSE(QFile::exists(scratch.filePath("config/ondulor.ini")));
+
+  // The saved birth date comes from the settings, at the nearest end of the date range when it
+  // lies beyond, as the window shows it; a settings file too large to read is an error.
+  QFile settings(scratch.filePath("ondulor.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[Options]\r\nLast BirthDate=-2000000\r\n");
+  settings.close();
+  const auto [clamped, clampedErrors] = run({"--export", "first.png", "--date", "1601-01-20"});
+  EXPECT_EQ(clamped, 0) << clampedErrors.toStdString();
+  EXPECT_EQ(QImage(scratch.filePath("first.png")).convertToFormat(QImage::Format_RGB32),
+            ChartImage(ChartViewOf(ChartSize::Normal, -109186, -109205)));
+  ASSERT_TRUE(settings.resize(qint64(100) << 30));
+  const auto [tooLarge, tooLargeErrors] = run({"--export", "chart.png"});
+  EXPECT_EQ(tooLarge, 1);
+  EXPECT_EQ(tooLargeErrors, "ondulor: the settings file \"" + scratch.filePath("ondulor.ini") +
+                                "\" is larger than 256 MiB or never ends.\n");
 }
 
 }  // namespace
