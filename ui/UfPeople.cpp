@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
+#include <QValidator>
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "platform/Fonts.h"
 #include "platform/TScreen.h"
 #include "ui/DialogCaption.h"
+#include "ui/IsolatedText.h"
 #include "ui/PeopleHost.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ToQColor.h"
@@ -24,10 +26,22 @@ namespace {
 
 constexpr int kGapToMain = 8;  // pixels between the main window and this one beside it
 
+// The name set apart, so that whatever it holds cannot move the date beside it.
 QString PersonText(const Person& person) {
   const QString pattern = DateFieldFormat::ForLocale(QLocale()).Pattern();
-  return person.Name + QStringLiteral("  ") + CalendarDay(person.BirthDay).toString(pattern);
+  return IsolatedText(person.Name) + QStringLiteral("  ") +
+         CalendarDay(person.BirthDay).toString(pattern);
 }
+
+// At most kLongestPersonName characters, counted as characters: a typed or pasted name that
+// would be longer is refused whole, never cut inside a character.
+class NameLength : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return input.toUcs4().size() <= kLongestPersonName ? Acceptable : Invalid;
+  }
+};
 
 int32_t DayNumberOf(TDateTime value) {
   return static_cast<int32_t>(WholeDay(value));
@@ -74,6 +88,7 @@ void TfrmPeople::SetUpControls() {
   // Return on a focused button presses it; elsewhere it uses the selected person.
   for (QPushButton* button : {ui_->btAdd, ui_->btRemove, ui_->btUse})
     button->setAutoDefault(true);
+  ui_->edName->setValidator(new NameLength(ui_->edName));
   QPalette palette = ui_->lblMessage->palette();
   palette.setColor(QPalette::WindowText, ToQColor(clRed));
   ui_->lblMessage->setPalette(palette);
@@ -170,6 +185,7 @@ void TfrmPeople::Refuse(const char* wordName) {
 
 void TfrmPeople::btAddClick() {
   std::vector<Person>& people = host_.People();
+  if (HoldsControls(ui_->edName->text())) return Refuse("msgNameControls");
   const std::optional<QString> name = PersonName(ui_->edName->text());
   if (!name) return Refuse("msgNoName");
   if (std::any_of(people.begin(), people.end(),

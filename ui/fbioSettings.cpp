@@ -35,14 +35,17 @@ void TfrmMain::LoadSettings() {
 }
 
 // The three keys go to the disk together, in the order below, with the people when the list
-// changed; a file that cannot be written is reported and left as it was, and the window closes
-// all the same.
+// changed: what this run added, removed or changed goes into the [People] the file holds now,
+// so that a second copy of the program that closed meanwhile keeps its own changes. A file that
+// cannot be written is reported and left as it was, and the window closes all the same.
 void TfrmMain::SaveSettings() {
   const QByteArray path = SettingsFileToWrite(kSettingsFileName);
   TIniFile settings(path);
   TIniFile::TextEdit people;
   if (people_ != peopleRead_)
-    people = [this](IniFileText& text) { return IniSetPeople(text, people_); };
+    people = [this](IniFileText& text) {
+      return IniMergePeople(text, peopleRead_, people_, BirthDayRange());
+    };
   const bool written = settings.WriteIntegers(kOptionsSection,
                                               {{kBirthDateKey, DayNumberOf(ui_->TheDate->Date())},
                                                {kLastUseKey, DayNumberOf(Now())},

@@ -312,7 +312,7 @@ if check(menu is not None, "the menu item People..."):
     if check(people is not None, "File > People... shows a window named 'People'"):
         names = [item.name for item in walk(people) if item.getRoleName() == "list item"]
         for person in ("Anna Lindqvist", "Jean = Pierre; [x]"):
-            check(any(name.startswith(person) for name in names),
+            check(any(name.lstrip("\u2068").startswith(person) for name in names),
                   "the list names %r: %r" % (person, names))
         for button in ("Add", "Remove", "Use"):
             check(find(people, "push button", button) is not None, "a push button %r" % button)
