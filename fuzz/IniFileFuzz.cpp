@@ -22,13 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "settings/FileCalls.h"
-#include "settings/FilePath.h"
+#include "files/FileCalls.h"
+#include "files/FilePath.h"
+#include "files/WholeFileWrite.h"
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 #include "settings/PeopleSection.h"
 #include "settings/TIniFile.h"
-#include "settings/WholeFileWrite.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ QByteArray WithoutKeyLines(QByteArray text) {
 
 QByteArray WriteKeys(QByteArray text, const std::array<int32_t, 3>& values) {
   for (size_t i = 0; i < kKeys.size(); ++i)
-    text = IniWriteValue(std::move(text), kSection, kKeys[i], QByteArray::number(values[i]));
+    IniSetValue(text, kSection, kKeys[i], QByteArray::number(values[i]));
   return text;
 }
 
@@ -86,25 +87,24 @@ void CheckRewrite(const QByteArray& before, const std::array<int32_t, 3>& values
 // that removed its first person and added another writes a file that reads without the one and
 // with the other, and changes nothing outside the section; merged again, nothing changes at all.
 void CheckPeople(const IniFileText& before) {
-  constexpr DayRange kDays{-109205, 2958465};
-  const std::vector<Person> people = IniReadPeople(before, kDays);
+  const std::vector<Person> people = IniReadPeople(before, kDateRange);
   Check(qsizetype(people.size()) <= kMostPeople);
   for (const Person& person : people) {
     Check(PersonName(person.Name) == person.Name);
-    Check(person.BirthDay >= kDays.First && person.BirthDay <= kDays.Last);
+    Check(person.BirthDay >= kDateRange.First && person.BirthDay <= kDateRange.Last);
   }
   IniFileText same = before;
-  Check(!IniMergePeople(same, people, people, kDays) && same.text == before.text);
+  Check(!IniMergePeople(same, people, people, kDateRange) && same.text == before.text);
 
   std::vector<Person> changed = people;
-  const Person added{kDays.First, QStringLiteral("Added \U0001F33B")};
+  const Person added{kDateRange.First, QStringLiteral("Added \U0001F33B")};
   if (!changed.empty()) changed.erase(changed.begin());
   if (std::find_if(changed.begin(), changed.end(),
                    [&](const Person& p) { return p.Name == added.Name; }) == changed.end())
     changed.push_back(added);
   IniFileText after = before;
-  IniMergePeople(after, people, changed, kDays);
-  const std::vector<Person> read = IniReadPeople(after, kDays);
+  IniMergePeople(after, people, changed, kDateRange);
+  const std::vector<Person> read = IniReadPeople(after, kDateRange);
   if (!people.empty() && people.front().Name != added.Name) {
     Check(std::none_of(read.begin(), read.end(),
                        [&](const Person& p) { return p.Name == people.front().Name; }));
@@ -119,7 +119,7 @@ void CheckPeople(const IniFileText& before) {
     Check(after.text.startsWith(before.text));
   }
   IniFileText again = after;
-  Check(!IniMergePeople(again, read, read, kDays) && again.text == after.text);
+  Check(!IniMergePeople(again, read, read, kDateRange) && again.text == after.text);
 }
 
 // A command-line argument, any bytes up to its end, reaches the file system as those bytes.
@@ -215,11 +215,13 @@ void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values
   const QByteArray whole = EncodeIniFile(expected);
 
   FailAtCall calls(failing);
-  SetFileCalls(&calls);
-  const bool written = TIniFile(path).WriteIntegers(
-      "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
-  ClearLeftovers(path);
-  SetFileCalls(nullptr);
+  bool written = false;
+  {
+    const ScopedSeam<FileCalls*> failingCalls(SetFileCalls, &calls);
+    written = TIniFile(path).WriteIntegers(
+        "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
+    ClearLeftovers(path);
+  }
   ClearLeftovers(path);
   const QByteArray now = Contents(path);
   Check(written ? now == whole : now == file || now == whole);

@@ -2,11 +2,7 @@
 
 #include <QStringView>
 
-bool IsControlOrBidi(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
-         c == 0x200F || c == 0x061C;
-}
+#include "model/TextControls.h"
 
 QString OneLine(const QString& text) {
   QString line;

@@ -8,6 +8,3 @@
 // of it reads. A byte of a name that is no text (a lone surrogate U+DC80 to U+DCFF, as
 // ArgumentText makes them) is written as the byte, "\xff".
 QString OneLine(const QString& text);
-
-// Whether a character is one that OneLine escapes.
-bool IsControlOrBidi(char32_t c);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <algorithm>
 
+#include "model/TextControls.h"
 #include "settings/IniText.h"
 
 namespace {
@@ -150,6 +151,11 @@ std::optional<QString> PersonName(const QString& typed) {
   if (name.isEmpty() || CharacterCount(name) > kLongestPersonName) return std::nullopt;
   if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))) return std::nullopt;
   return name;
+}
+
+bool HoldsControls(const QString& name) {
+  return std::any_of(name.begin(), name.end(),
+                     [](QChar unit) { return IsControlOrBidi(unit.unicode()); });
 }
 
 std::vector<Person> IniReadPeople(const IniFileText& file, DayRange days) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/DateRange.h"
 #include "settings/IniEncoding.h"
 
 // The people a family keeps, in the settings file's [People] section, one key per person:
@@ -20,16 +21,15 @@ inline constexpr qsizetype kMostPeople = 100;
 inline constexpr qsizetype kLongestPersonName = 64;
 inline constexpr QByteArrayView kPeopleSection = "People";
 
-// The days a birth date may take, ends included.
-struct DayRange {
-  int32_t First = 0;
-  int32_t Last = 0;
-};
-
 // A name as the list keeps it: without the blanks around it. Nothing for a name that is then
 // empty, longer than kLongestPersonName characters (a character beyond 16 bits counts once) or
 // holds a line break; "=", ";" and "[" are kept.
 std::optional<QString> PersonName(const QString& typed);
+
+// Whether a name holds what a typed one may not: a control character (C0 with NUL, C1) or a
+// bidirectional control, with which the list would show another text than it holds. A name read
+// from the file may, and is shown set apart.
+bool HoldsControls(const QString& name);
 
 // The people of the section in the file's order, the first kMostPeople good entries. An entry
 // is good when its key is "Person" and a number, its value a decimal day number in the range, a

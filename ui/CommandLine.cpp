@@ -2,17 +2,20 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "files/FilePath.h"
+#include "files/RegularFile.h"
+#include "model/DateRange.h"
 #include "platform/Clock.h"
 #include "platform/OneLine.h"
 #include "platform/TVersionInfoResource.h"
-#include "settings/FilePath.h"
-#include "settings/RegularFile.h"
-#include "ui/SavedSettings.h"
+#include "settings/SavedSettings.h"
 
 namespace {
 
@@ -50,6 +53,15 @@ struct ExportOptions {
   const QCommandLineOption& size;
 };
 
+// Why the export cannot take a date, in one sentence; empty when it can.
+QString DateProblem(const QString& text, const std::optional<TDateTime>& day) {
+  if (!day) return QStringLiteral("'%1' is not a date in the form YYYY-MM-DD.").arg(OneLine(text));
+  if (InDateRange(*day)) return {};
+  return QStringLiteral("'%1' is outside the dates the chart can show, %2 to %3.")
+      .arg(OneLine(text), QString::fromLatin1(*IsoDate(kDateRange.First)),
+           QString::fromLatin1(*IsoDate(kDateRange.Last)));
+}
+
 // A value the export cannot take ends the program as a file it cannot write does: one line and
 // status 1.
 void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
@@ -62,20 +74,21 @@ void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
     if (!parser.isSet(*option)) continue;
     const QString text = parser.value(*option);
     *date = ParseIsoDate(text);
-    if (!*date && error.isEmpty()) {
-      error = QStringLiteral("--%1: '%2' is no date YYYY-MM-DD from 1601-01-01 to 9999-12-31.")
-                  .arg(option->names().first(), OneLine(text));
-    }
+    const QString problem = DateProblem(text, *date);
+    if (!problem.isEmpty() && error.isEmpty())
+      error = QStringLiteral("--%1: ").arg(option->names().first()) + problem;
   }
   if (parser.isSet(options.size)) {
     const QString text = parser.value(options.size);
     if (const std::optional<ChartSize> size = ParseChartSize(text)) {
       request.size = *size;
     } else if (error.isEmpty()) {
-      error = QStringLiteral("--size: '%1' is none of little, normal and big.").arg(OneLine(text));
+      error = QStringLiteral("--size: '%1' is not a size; use little, normal or big.")
+                  .arg(OneLine(text));
     }
   }
-  if (request.path.isEmpty() && error.isEmpty()) error = QStringLiteral("--export: no file named.");
+  if (request.path.isEmpty() && error.isEmpty())
+    error = QStringLiteral("--export needs the name of a file.");
   if (!error.isEmpty()) {
     commandLine.answer = {program + QStringLiteral(": ") + error + '\n', 1};
     return;
@@ -143,7 +156,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   } else if (parser.isSet(exportTo)) {
     ReadExport(parser, {exportTo, birth, date, size}, program, commandLine);
   } else if (parser.isSet(birth) || parser.isSet(date) || parser.isSet(size)) {
-    refuse(QStringLiteral("--birth, --date and --size go with --export."));
+    refuse(QStringLiteral("--birth, --date and --size work only with --export."));
   }
   return commandLine;
 }
@@ -180,4 +193,21 @@ int PrintAnswer(const CommandLine::Answer& answer) {
   if (written || stream == stderr) return answer.exitCode;
   std::fprintf(stderr, "ondulor: cannot write to standard output: %s\n", std::strerror(errno));
   return 1;
+}
+
+std::optional<TDateTime> ParseIsoDate(QStringView text) {
+  static const QRegularExpression kIso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+  const QRegularExpressionMatch match = kIso.match(text.toString());
+  if (!match.hasMatch()) return std::nullopt;
+  return EncodeDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(),
+                    match.capturedView(3).toInt());
+}
+
+std::optional<ChartSize> ParseChartSize(QStringView text) {
+  constexpr std::array<std::pair<const char*, ChartSize>, 3> kNames{
+      {{"little", ChartSize::Little}, {"normal", ChartSize::Normal}, {"big", ChartSize::Big}}};
+  for (const auto& [name, size] : kNames) {
+    if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return size;
+  }
+  return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "ui/IsolatedText.h"
 
-#include "platform/OneLine.h"
+#include "model/TextControls.h"
 
 namespace {
 
@@ -9,12 +9,6 @@ constexpr char16_t kPopDirectionalIsolate = 0x2069;
 
 bool OpensIsolate(char16_t c) {
   return c >= 0x2066 && c <= 0x2068;
-}
-
-// The bidirectional controls that only take effect up to the end of an isolate around them.
-bool IsBidiControl(char16_t c) {
-  return (c >= 0x202A && c <= 0x202E) || OpensIsolate(c) || c == 0x200E || c == 0x200F ||
-         c == 0x061C;
 }
 
 }  // namespace
@@ -38,11 +32,4 @@ QString IsolatedText(const QString& text) {
   }
   isolated += QString(open + 1, QChar(kPopDirectionalIsolate));
   return isolated;
-}
-
-bool HoldsControls(const QString& text) {
-  for (const QChar unit : text) {
-    if (IsControlOrBidi(unit.unicode())) return true;
-  }
-  return false;
 }

@@ -7,7 +7,3 @@
 // closing marks of ours dropped, so that no bidirectional control in it can reorder the text
 // around it, and its control characters, line and paragraph separators shown as U+FFFD.
 QString IsolatedText(const QString& text);
-
-// Whether a name typed holds a character a name may not: a control character (C0, C1, NUL) or
-// a bidirectional control, which would make the list show other text than it holds.
-bool HoldsControls(const QString& text);

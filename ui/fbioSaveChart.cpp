@@ -2,10 +2,10 @@
 #include <QFileInfo>
 
 #include "components/TMultiLang.h"
+#include "export/ChartExport.h"
+#include "files/FilePath.h"
 #include "platform/Dialogs.h"
 #include "platform/SaveFileDialog.h"
-#include "settings/FilePath.h"
-#include "ui/ChartExport.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 

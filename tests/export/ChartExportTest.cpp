@@ -1,4 +1,4 @@
-#include "ui/ChartExport.h"
+#include "export/ChartExport.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 #include <numbers>
 #include <optional>
 
+#include "files/FilePath.h"
 #include "model/Cycle.h"
-#include "settings/FilePath.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ class ChartExport : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    birth = *ParseIsoDate(u"1974-12-15");
-    date = *ParseIsoDate(u"2026-12-16");
+    birth = *EncodeDate(1974, 12, 15);
+    date = *EncodeDate(2026, 12, 16);
   }
 
   QByteArray Path(const QString& name) const { return EncodePath(folder.filePath(name)); }
@@ -114,7 +114,7 @@ TEST_F(ChartExport, TheLastColumnNamesTheCyclesThatCrossZero) {
 
 // The calendar ends on 31 December 9999: a chart of a day a week before holds the days to it.
 TEST_F(ChartExport, TheTableEndsWithTheCalendar) {
-  const QByteArrayList lines = CsvLines(birth, *ParseIsoDate(u"9999-12-25"));
+  const QByteArrayList lines = CsvLines(birth, *EncodeDate(9999, 12, 25));
   ASSERT_EQ(lines.size(), 1 + 14);
   EXPECT_EQ(lines[1].left(11), "9999-12-18,");
   EXPECT_EQ(lines.last().left(11), "9999-12-31,");
@@ -153,21 +153,6 @@ TEST_F(ChartExport, WritesNoSettingsFile) {
   EXPECT_EQ(contents(), before);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList{"chart.png"});
-}
-
-TEST(ChartExportArguments, DatesAndSizesAreReadStrictly) {
-  EXPECT_EQ(ParseIsoDate(u"1974-12-15"), 27378);
-  EXPECT_EQ(ParseIsoDate(u"1601-01-01"), -109205);
-  EXPECT_EQ(ParseIsoDate(u"9999-12-31"), 2958465);
-  for (const char16_t* bad : {u"1600-12-31", u"2026-02-30", u"2026-2-16", u"2026-12-16 ",
-                              u"16/12/2026", u"", u"２０２６-12-16", u"+2026-12-16"}) {
-    EXPECT_EQ(ParseIsoDate(bad), std::nullopt) << QString::fromUtf16(bad).toStdString();
-  }
-  EXPECT_EQ(ParseChartSize(u"little"), ChartSize::Little);
-  EXPECT_EQ(ParseChartSize(u"Normal"), ChartSize::Normal);
-  EXPECT_EQ(ParseChartSize(u"BIG"), ChartSize::Big);
-  EXPECT_EQ(ParseChartSize(u"huge"), std::nullopt);
-  EXPECT_EQ(ParseChartSize(u""), std::nullopt);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr DayRange kDays{-109205, 2958465};  // 1 January 1601 to 31 December 9999
-
 IniFileText Text(const QByteArray& text) {
   return {IniFileText::Encoding::Bytes, text, {}};
 }
@@ -28,7 +26,7 @@ class ReadingPeople : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadingPeople, KeepsTheGoodEntriesInTheFilesOrder) {
   const QByteArray file = "[Options]\r\nPerson1=1,Elsewhere\r\n[People]\r\n" + GetParam().section +
                           "[Other]\r\nPerson9=2,Nor here\r\n";
-  EXPECT_EQ(IniReadPeople(Text(file), kDays), GetParam().people);
+  EXPECT_EQ(IniReadPeople(Text(file), kDateRange), GetParam().people);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +64,7 @@ TEST(People, AtMostAHundredAreKept) {
   for (int i = 1; i <= 150; ++i)
     section += "Person" + QByteArray::number(i) + "=" + QByteArray::number(i) + ",P" +
                QByteArray::number(i) + "\n";
-  const std::vector<Person> people = IniReadPeople(Text("[People]\n" + section), kDays);
+  const std::vector<Person> people = IniReadPeople(Text("[People]\n" + section), kDateRange);
   ASSERT_EQ(people.size(), size_t(kMostPeople));
   EXPECT_EQ(people.back(), (Person{100, "P100"}));
 }
@@ -81,7 +79,7 @@ TEST(People, AHostileSectionReadsInLinearTime) {
   section.append("Person1=1,Found\n");
   QElapsedTimer timer;
   timer.start();
-  const std::vector<Person> people = IniReadPeople(Text("[People]\n" + section), kDays);
+  const std::vector<Person> people = IniReadPeople(Text("[People]\n" + section), kDateRange);
   EXPECT_LT(timer.elapsed(), 2000);
   EXPECT_EQ(people, (std::vector<Person>{{1, "Found"}}));
 }
@@ -115,13 +113,13 @@ class MergingPeople : public testing::TestWithParam<MergeCase> {};
 // keeps every byte.
 TEST_P(MergingPeople, AppliesOnlyWhatThisRunChanged) {
   const MergeCase& c = GetParam();
-  const std::vector<Person> read = IniReadPeople(Text(c.read), kDays);
+  const std::vector<Person> read = IniReadPeople(Text(c.read), kDateRange);
   IniFileText file = Text(c.atClose.isEmpty() ? c.read : c.atClose);
   const QByteArray before = file.text;
-  EXPECT_EQ(IniMergePeople(file, read, c.now, kDays), before != c.after);
+  EXPECT_EQ(IniMergePeople(file, read, c.now, kDateRange), before != c.after);
   EXPECT_EQ(file.text, c.after);
   if (c.atClose.isEmpty()) {
-    EXPECT_EQ(IniReadPeople(file, kDays), c.now);
+    EXPECT_EQ(IniReadPeople(file, kDateRange), c.now);
   }
 }
 
@@ -204,8 +202,8 @@ TEST(People, UnicodeNamesSurviveEitherEncoding) {
   const std::vector<Person> people{{1, "Zoë 🌻"}};
   for (auto encoding : {IniFileText::Encoding::Bytes, IniFileText::Encoding::Utf16LittleEndian}) {
     IniFileText file{encoding, {}, {}};
-    ASSERT_TRUE(IniMergePeople(file, {}, people, kDays));
-    EXPECT_EQ(IniReadPeople(DecodeIniFile(EncodeIniFile(file)), kDays), people);
+    ASSERT_TRUE(IniMergePeople(file, {}, people, kDateRange));
+    EXPECT_EQ(IniReadPeople(DecodeIniFile(EncodeIniFile(file)), kDateRange), people);
   }
 }
 

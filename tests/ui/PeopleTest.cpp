@@ -178,9 +178,9 @@ TEST_F(PeopleTest, AddingKeepsEveryOtherEntryByteForByte) {
 TEST_F(PeopleTest, TwoCopiesAtOnceKeepEachOthersChanges) {
   Start("[Options]\r\nLang=0\r\n[People]\r\nPerson1=1,Al\r\n");
   auto other = std::make_unique<TfrmMain>();
-  window->People().push_back({2, "Alpha"});
-  other->People().push_back({3, "Beta"});
-  other->People().erase(other->People().begin());
+  ASSERT_FALSE(window->People().Add("Alpha", 2));
+  ASSERT_FALSE(other->People().Add("Beta", 3));
+  ASSERT_TRUE(other->People().Remove(0));
   EXPECT_TRUE(window->close());
   EXPECT_TRUE(other->close());
   EXPECT_TRUE(messages.empty());

@@ -3,11 +3,12 @@
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
+#include "export/ChartExport.h"
+#include "files/FileCalls.h"
+#include "files/FilePath.h"
 #include "model/CycleMath.h"
 #include "platform/SaveFileDialog.h"
-#include "settings/FileCalls.h"
-#include "settings/FilePath.h"
-#include "ui/ChartExport.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -26,16 +27,6 @@ class SaveChartTest : public MainWindowTest {
     BirthDate()->SetValue(kBirth);
     LookFor()->SetDate(kDate);
     window->DrawAll2();
-    SetSaveFileAsker(
-        [this](QWidget*, const QString& caption, const QString& filters, QString* chosen) {
-          asked = caption + " | " + filters;
-          *chosen = filters.split(";;").value(answerFilter);
-          return answer;
-        });
-  }
-  void TearDown() override {
-    SetSaveFileAsker({});
-    MainWindowTest::TearDown();
   }
 
   void Save(const QString& path, int filter = 0) {
@@ -48,6 +39,13 @@ class SaveChartTest : public MainWindowTest {
   QString answer;
   int answerFilter = 0;
   QString asked;
+  ScopedSeam<SaveFileAsker> dialog{
+      SetSaveFileAsker,
+      [this](QWidget*, const QString& caption, const QString& filters, QString* chosen) {
+        asked = caption + " | " + filters;
+        *chosen = filters.split(";;").value(answerFilter);
+        return answer;
+      }};
 };
 
 // The picture the command line writes for a size is the one the window shows at that size,
@@ -128,9 +126,10 @@ TEST_F(SaveChartTest, AFailedWriteIsToldAndKeepsTheOldFile) {
       file.write(old);
     }
     FailingDisk disk(error);
-    SetFileCalls(&disk);
-    Save(path);
-    SetFileCalls(nullptr);
+    {
+      const ScopedSeam<FileCalls*> failing(SetFileCalls, &disk);
+      Save(path);
+    }
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "Cannot write " + QDir::toNativeSeparators(path) + ": " + reason);
     QFile file(path);

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "settings/FileCalls.h"
-#include "settings/FilePath.h"
+#include "files/FileCalls.h"
+#include "files/FilePath.h"
 
 // Windows has no positioned write; the descriptor is the writer's own, so moving it is harmless.
 ssize_t FileCalls::WriteAt(int fd, const void* data, size_t size, off_t offset) {

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "settings/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 
 // The kernel's link to the program file keeps every byte of its path, which Qt's text would not,
 // and names it however long it is. Without it the folder is unknown: Qt's guess for a path it

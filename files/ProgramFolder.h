@@ -11,5 +11,7 @@ QByteArray ProgramFolder();
 // The folder of the running program file itself, whatever a test put in its place.
 QByteArray OwnProgramFolder();
 
-// Lets tests put another folder in its place; an empty function restores the program's own.
-void SetProgramFolder(std::function<QByteArray()> folder);
+// Lets tests put another folder in its place and returns the one it replaces; an empty function
+// restores the program's own.
+using FolderSource = std::function<QByteArray()>;
+FolderSource SetProgramFolder(FolderSource folder);

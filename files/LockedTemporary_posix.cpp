@@ -1,4 +1,4 @@
-#include "settings/LockedTemporary.h"
+#include "files/LockedTemporary.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "settings/FileCalls.h"
-#include "settings/WholeFileParts.h"
+#include "files/FileCalls.h"
+#include "files/WholeFileParts.h"
 
 std::optional<LockedTemporary> CreateLockedTemporary(const QByteArray& path, mode_t mode) {
   for (int attempt = 0; attempt < 100; ++attempt) {

@@ -1,4 +1,4 @@
-#include "settings/WholeFileWrite.h"
+#include "files/WholeFileWrite.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,11 +13,11 @@
 #include <set>
 #include <string>
 
-#include "settings/FileCalls.h"
-#include "settings/FileDescriptor.h"
-#include "settings/LockedTemporary.h"
-#include "settings/RegularFile.h"
-#include "settings/WholeFileParts.h"
+#include "files/FileCalls.h"
+#include "files/FileDescriptor.h"
+#include "files/LockedTemporary.h"
+#include "files/RegularFile.h"
+#include "files/WholeFileParts.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 
-#include "settings/FileDescriptor.h"
-#include "settings/FilePath.h"
-#include "settings/RegularFile.h"
+#include "files/FileDescriptor.h"
+#include "files/FilePath.h"
+#include "files/RegularFile.h"
 
 FileContents ReadRegularFile(const QByteArray& path) {
   using State = FileContents::State;

@@ -1,7 +1,7 @@
 #include <QBuffer>
 #include <cstring>
 
-#include "settings/WholeFileWrite.h"
+#include "files/WholeFileWrite.h"
 
 QString WriteOutcome::Reason() const {
   switch (Refusal) {

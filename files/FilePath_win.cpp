@@ -1,4 +1,4 @@
-#include "settings/FilePath.h"
+#include "files/FilePath.h"
 
 #include <algorithm>
 

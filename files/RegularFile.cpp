@@ -1,4 +1,4 @@
-#include "settings/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,6 @@
-#include "settings/ProgramFolder.h"
+#include "files/ProgramFolder.h"
+
+#include <utility>
 
 namespace {
 
@@ -14,6 +16,6 @@ QByteArray ProgramFolder() {
   return OwnProgramFolder();
 }
 
-void SetProgramFolder(std::function<QByteArray()> folder) {
-  FolderFunction() = std::move(folder);
+FolderSource SetProgramFolder(FolderSource folder) {
+  return std::exchange(FolderFunction(), std::move(folder));
 }

@@ -1,11 +1,11 @@
-#include "settings/WholeFileParts.h"
+#include "files/WholeFileParts.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 
-#include "settings/FileCalls.h"
-#include "settings/FilePath.h"
+#include "files/FileCalls.h"
+#include "files/FilePath.h"
 
 namespace {
 

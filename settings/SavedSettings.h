@@ -8,13 +8,12 @@
 #include "model/TDateTime.h"
 #include "settings/PeopleSection.h"
 
-// The settings file ondulor.ini: its name, its [Options] keys and the days a birth date may take.
+// The settings file ondulor.ini: its name and its [Options] keys.
 inline const QByteArray kSettingsFileName = "ondulor.ini";
 inline const QString kOptionsSection = QStringLiteral("Options");
 inline const QString kBirthDateKey = QStringLiteral("Last BirthDate");
 inline const QString kLastUseKey = QStringLiteral("Last Use");
 inline const QString kLanguageKey = QStringLiteral("Lang");
-DayRange BirthDayRange();
 
 // What the program takes from the settings file at start, from one read of the file found for
 // reading. Nothing is written, so that the command line may read the saved birth date too.
@@ -29,3 +28,25 @@ struct SavedSettings {
   QByteArray TooLarge;
 };
 SavedSettings ReadSavedSettings(TDateTime today);
+
+// What the program keeps at the end of a run. The people are left out (nullptr) when the list has
+// not changed since it was read: the file's [People] section then stays as it is. Otherwise
+// what changed from PeopleRead to People goes into the section as the file holds it then
+// (IniMergePeople).
+struct SettingsToSave {
+  TDateTime BirthDate = 0;
+  TDateTime LastUse = 0;
+  int32_t Language = 0;
+  const std::vector<Person>* PeopleRead = nullptr;
+  const std::vector<Person>* People = nullptr;
+};
+
+// Where the settings went and whether they got there.
+struct SettingsWrite {
+  QByteArray Path;  // the file system's own bytes
+  bool Written = false;
+};
+
+// The three keys go to the disk together, in the order above, with the people when given, in the
+// file found afresh for writing; a file that cannot be written is left as it was.
+SettingsWrite WriteSavedSettings(const SettingsToSave& settings);

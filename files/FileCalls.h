@@ -25,5 +25,5 @@ class FileCalls {
 // The calls in use: the system's own unless a test stood others in.
 FileCalls& Files();
 
-// Puts other calls in place; nullptr restores the system's own.
-void SetFileCalls(FileCalls* calls);
+// Puts other calls in place and returns the ones it replaces; nullptr stands for the system's own.
+FileCalls* SetFileCalls(FileCalls* calls);

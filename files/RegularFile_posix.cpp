@@ -3,8 +3,8 @@
 
 #include <cerrno>
 
-#include "settings/FileDescriptor.h"
-#include "settings/RegularFile.h"
+#include "files/FileDescriptor.h"
+#include "files/RegularFile.h"
 
 FileContents ReadRegularFile(const QByteArray& path) {
   using State = FileContents::State;

@@ -1,4 +1,4 @@
-#include "settings/WholeFileWrite.h"
+#include "files/WholeFileWrite.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -7,10 +7,10 @@
 
 #include <cerrno>
 
-#include "settings/FileCalls.h"
-#include "settings/FileDescriptor.h"
-#include "settings/FilePath.h"
-#include "settings/WholeFileParts.h"
+#include "files/FileCalls.h"
+#include "files/FileDescriptor.h"
+#include "files/FilePath.h"
+#include "files/WholeFileParts.h"
 
 // Windows keeps a file's attributes and access rights across the replacing rename itself
 // (FileCalls::Rename), so the new bytes always go through a temporary: no owner or mode bits to

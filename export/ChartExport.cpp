@@ -1,29 +1,17 @@
-#include "ui/ChartExport.h"
+#include "export/ChartExport.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <array>
 #include <cmath>
 
 #include "chart/ChartRenderer.h"
 #include "chart/TRasterCanvas.h"
-#include "components/TDateTimePicker.h"
-#include "components/TImage.h"
+#include "export/CanvasImage.h"
+#include "files/FilePath.h"
+#include "files/WholeFileWrite.h"
 #include "model/CycleMath.h"
-#include "platform/OneLine.h"
-#include "settings/FilePath.h"
-#include "settings/WholeFileWrite.h"
 
 namespace {
-
-struct SizeOfChart {
-  int Width, Height;
-  int16_t CurveWidth;
-};
-
-// The chart control of each size of the main window: Little's fills the client area the window
-// leaves it; the window tests check that they agree.
-constexpr std::array<SizeOfChart, 3> kChartSizes{{{197, 97, 1}, {285, 150, 2}, {450, 240, 3}}};
 
 constexpr std::array<const char*, 4> kCycleNames{"Physical", "Emotional", "Intellectual",
                                                  "Intuitional"};
@@ -37,14 +25,6 @@ QByteArray TenthsText(int64_t tenths) {
   const QByteArray sign = tenths < 0 ? "-" : "";
   const int64_t size = std::abs(tenths);
   return sign + QByteArray::number(size / 10) + '.' + QByteArray::number(size % 10);
-}
-
-std::optional<QByteArray> IsoDate(TDateTime day) {
-  const std::optional<CalendarDate> date = DecodeDate(day);
-  if (!date) return std::nullopt;
-  return QByteArray::number(date->Year).rightJustified(4, '0') + '-' +
-         QByteArray::number(date->Month).rightJustified(2, '0') + '-' +
-         QByteArray::number(date->Day).rightJustified(2, '0');
 }
 
 // The levels of one day, in percent: the four cycles in legend order, then their average.
@@ -67,9 +47,17 @@ bool CrossesZero(int64_t today, int64_t tomorrow) {
 
 }  // namespace
 
+std::optional<QByteArray> IsoDate(TDateTime day) {
+  const std::optional<CalendarDate> date = DecodeDate(day);
+  if (!date) return std::nullopt;
+  return QByteArray::number(date->Year).rightJustified(4, '0') + '-' +
+         QByteArray::number(date->Month).rightJustified(2, '0') + '-' +
+         QByteArray::number(date->Day).rightJustified(2, '0');
+}
+
 ChartView ChartViewOf(ChartSize size, TDateTime viewDate, TDateTime birthDate) {
-  const SizeOfChart& chart = kChartSizes[static_cast<size_t>(size)];
-  return {viewDate, birthDate, chart.Width, chart.Height, chart.CurveWidth};
+  const ChartSizeInfo& chart = SizeInfo(size);
+  return {viewDate, birthDate, chart.ChartWidth, chart.ChartHeight, chart.CurveWidth};
 }
 
 QImage ChartImage(const ChartView& view) {
@@ -79,7 +67,7 @@ QImage ChartImage(const ChartView& view) {
   ChartGeometry drawn;
   DrawChart(target, drawn, view.ViewDate, view.BirthDate, view.CurveWidth);
   // Copied out of the canvas that goes with this scope.
-  return TImage::Wrap(canvas).copy();
+  return CanvasImage(canvas).copy();
 }
 
 std::optional<QByteArray> ChartDaysCsv(const ChartView& view) {
@@ -136,8 +124,7 @@ std::optional<ChartSaveFailure> SaveChart(const QByteArray& path, const ChartVie
 
 QString FailureText(const ChartSaveFailure& failure) {
   using Kind = ChartSaveFailure::Kind;
-  // The name as given, its bytes that are no text shown as such (OneLine).
-  const QString path = OneLine(ArgumentText(failure.Path.constData()));
+  const QString path = ArgumentText(failure.Path.constData());
   switch (failure.What) {
     case Kind::UnknownType:
       return QStringLiteral("Cannot save \"%1\": name it .png for a picture or .csv for a table.")
@@ -156,23 +143,4 @@ QString ExportChart(const ChartExportRequest& request) {
   const ChartView view = ChartViewOf(request.Size, request.ViewDate, request.BirthDate);
   const std::optional<ChartSaveFailure> failure = SaveChart(request.Path, view);
   return failure ? FailureText(*failure) : QString();
-}
-
-std::optional<TDateTime> ParseIsoDate(QStringView text) {
-  static const QRegularExpression kIso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
-  const QRegularExpressionMatch match = kIso.match(text.toString());
-  if (!match.hasMatch()) return std::nullopt;
-  const std::optional<TDateTime> day = EncodeDate(
-      match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
-  if (!day || !TDateTimePicker::InRange(*day)) return std::nullopt;
-  return day;
-}
-
-std::optional<ChartSize> ParseChartSize(QStringView text) {
-  constexpr std::array<std::pair<const char*, ChartSize>, 3> kNames{
-      {{"little", ChartSize::Little}, {"normal", ChartSize::Normal}, {"big", ChartSize::Big}}};
-  for (const auto& [name, size] : kNames) {
-    if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return size;
-  }
-  return std::nullopt;
 }

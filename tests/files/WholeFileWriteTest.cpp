@@ -1,4 +1,4 @@
-#include "settings/WholeFileWrite.h"
+#include "files/WholeFileWrite.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,9 +17,10 @@
 #include <functional>
 #include <optional>
 
-#include "settings/FileCalls.h"
-#include "settings/FilePath.h"
-#include "settings/TIniFile.h"
+#include "files/FileCalls.h"
+#include "files/FilePath.h"
+#include "files/RegularFile.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -89,7 +90,6 @@ class FailingCalls : public FileCalls {
 class WholeFile : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-  void TearDown() override { SetFileCalls(nullptr); }
 
   QByteArray Path(const char* name = "ondulor.ini") const {
     return EncodePath(folder.filePath(name));
@@ -136,9 +136,11 @@ TEST_P(InjectedFault, LeavesTheOldFileAndNoTemporary) {
     }
 #endif
     FailingCalls calls(GetParam().step);
-    SetFileCalls(&calls);
-    const WriteOutcome written = WriteWholeFile(Path(), kNew);
-    SetFileCalls(nullptr);
+    WriteOutcome written;
+    {
+      const ScopedSeam<FileCalls*> failing(SetFileCalls, &calls);
+      written = WriteWholeFile(Path(), kNew);
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(written.Error, GetParam().error);
     EXPECT_EQ(Get(Path()), kOld);
@@ -165,10 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WholeFile, WorksInAFolderWhoseNameIsNotText) {
   const QByteArray latin1Folder = Path("\xE9t\xE9");
   ASSERT_EQ(::mkdir(latin1Folder.constData(), 0755), 0);
-  TIniFile ini(latin1Folder + "/ondulor.ini");
-  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 3));
-  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 3);
-  EXPECT_EQ(Get(latin1Folder + "/ondulor.ini"), "[Options]\r\nLang=3\r\n");
+  const QByteArray path = latin1Folder + "/ondulor.ini";
+  ASSERT_TRUE(WriteWholeFile(path, kOld));
+  ASSERT_TRUE(WriteWholeFile(path, kNew));
+  EXPECT_EQ(ReadRegularFile(path).bytes, kNew);
+  EXPECT_EQ(Get(path), kNew);
 }
 
 // A file with a second name keeps it: the bytes go into the file both names share.
@@ -237,7 +240,7 @@ std::optional<bool> RunKilledAt(int at, const std::function<bool()>& what) {
   const pid_t child = ::fork();
   if (child == 0) {
     KillAtCall calls(at);
-    SetFileCalls(&calls);
+    const ScopedSeam<FileCalls*> killing(SetFileCalls, &calls);
     ::_exit(what() ? 0 : 1);
   }
   int status = 0;
@@ -336,9 +339,10 @@ TEST_F(WholeFile, ReportsASaveThatCannotBeMadeLasting) {
     }
   } calls;
   Put(Path(), kOld);
-  SetFileCalls(&calls);
-  EXPECT_FALSE(WriteWholeFile(Path(), kNew));
-  SetFileCalls(nullptr);
+  {
+    const ScopedSeam<FileCalls*> noFolder(SetFileCalls, &calls);
+    EXPECT_FALSE(WriteWholeFile(Path(), kNew));
+  }
   EXPECT_EQ(Get(Path()), kNew);
   EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
 }
@@ -441,14 +445,6 @@ TEST_F(WholeFile, TakesTheBytesOfAWriterToADevice) {
   EXPECT_FALSE(failed);
   EXPECT_EQ(failed.Refusal, WriteRefusal::NotMade);
   EXPECT_EQ(Get(Path()), kNew);
-}
-
-// A start reads the settings: what a killed writer left goes then, not at the next save.
-TEST_F(WholeFile, AReadClearsLeftovers) {
-  Put(Path(), "[Options]\r\nLang=2\r\n");
-  Put(Path(".ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2"), "x");
-  EXPECT_EQ(TIniFile(Path()).ReadInteger("Options", "Lang", 0), 2);
-  EXPECT_EQ(Entries(), QStringList{"ondulor.ini"});
 }
 
 // Only a temporary of our own naming that no writer holds is taken; a user's copy with a name

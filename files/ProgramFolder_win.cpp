@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
+#include "files/FilePath.h"
+#include "files/ProgramFolder.h"
 
 // Windows' names are text already, so Qt's path of the program file loses nothing.
 QByteArray OwnProgramFolder() {

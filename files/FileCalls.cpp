@@ -1,6 +1,8 @@
-#include "settings/FileCalls.h"
+#include "files/FileCalls.h"
 
 #include <unistd.h>
+
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,7 @@ FileCalls& Files() {
   return *Current();
 }
 
-void SetFileCalls(FileCalls* calls) {
-  Current() = calls ? calls : &SystemCalls();
+FileCalls* SetFileCalls(FileCalls* calls) {
+  FileCalls* previous = std::exchange(Current(), calls ? calls : &SystemCalls());
+  return previous == &SystemCalls() ? nullptr : previous;
 }

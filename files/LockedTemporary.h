@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <optional>
 
-#include "settings/FileDescriptor.h"
+#include "files/FileDescriptor.h"
 
-// What the POSIX writers of the settings file share: their temporaries beside the file, and the
+// What the POSIX whole-file writers share: their temporaries beside the file, and the
 // folder sync that makes a name made or removed there last.
 
 // A temporary beside the file, new and ours alone (RandomTemporaryName), locked for as long as

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "settings/FileCalls.h"
+#include "files/FileCalls.h"
 
 ssize_t FileCalls::WriteAt(int fd, const void* data, size_t size, off_t offset) {
   return ::pwrite(fd, data, size, offset);

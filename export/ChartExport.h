@@ -6,10 +6,10 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <QStringView>
 #include <cstdint>
 #include <optional>
 
+#include "export/ChartSizes.h"
 #include "model/TDateTime.h"
 
 // What the chart shows: the dates it is drawn for, its size in its own pixels and its curves'
@@ -22,8 +22,7 @@ struct ChartView {
   int16_t CurveWidth = 0;
 };
 
-// The window sizes of the Size menu; each has its chart's size and pen.
-enum class ChartSize { Little, Normal, Big };
+// The chart of one of the Size menu's window sizes.
 ChartView ChartViewOf(ChartSize size, TDateTime viewDate, TDateTime birthDate);
 
 // The chart's pixels, exactly as the chart control shows them at the ordinary density; a null
@@ -51,7 +50,11 @@ std::optional<ChartSaveFailure> SaveChart(const QByteArray& path, const ChartVie
 // before it has no calendar date.
 std::optional<QByteArray> ChartDaysCsv(const ChartView& view);
 
-// The failure in English, one line, the path's controls escaped.
+// A day as yyyy-mm-dd, as the table writes it; nothing for a day without a calendar date.
+std::optional<QByteArray> IsoDate(TDateTime day);
+
+// The failure in English, one line but for what the path holds (OneLine escapes it); bytes of the
+// path that are no text are lone surrogates (ArgumentText).
 QString FailureText(const ChartSaveFailure& failure);
 
 // A chart export as the command line asks for it.
@@ -64,9 +67,3 @@ struct ChartExportRequest {
 
 // Saves the chart; an empty text on success, else one line that says what went wrong.
 QString ExportChart(const ChartExportRequest& request);
-
-// A date written yyyy-mm-dd within the date fields' range, as a day number.
-std::optional<TDateTime> ParseIsoDate(QStringView text);
-
-// "little", "normal" or "big", ignoring case.
-std::optional<ChartSize> ParseChartSize(QStringView text);

@@ -1,0 +1,48 @@
+#include "settings/SavedSettings.h"
+
+#include <algorithm>
+
+#include "files/RegularFile.h"
+#include "settings/IniText.h"
+#include "settings/SettingsLocation.h"
+#include "settings/TIniFile.h"
+
+namespace {
+
+int32_t DayNumberOf(TDateTime value) {
+  return static_cast<int32_t>(WholeDay(value));
+}
+
+}  // namespace
+
+SavedSettings ReadSavedSettings(TDateTime today) {
+  const QByteArray path = SettingsFileToRead(kSettingsFileName);
+  FileContents::State found = FileContents::State::Missing;
+  const IniFileText file = TIniFile(path).ReadText(&found);
+  const QByteArray section = kOptionsSection.toUtf8();
+  SavedSettings saved;
+  if (found == FileContents::State::TooLarge) saved.TooLarge = path;
+  saved.BirthDay =
+      std::clamp(IniReadInteger(file.text, section, kBirthDateKey.toUtf8(), DayNumberOf(today)),
+                 kDateRange.First, kDateRange.Last);
+  saved.Language = IniReadInteger(file.text, section, kLanguageKey.toUtf8(), 0);
+  saved.People = IniReadPeople(file, kDateRange);
+  return saved;
+}
+
+SettingsWrite WriteSavedSettings(const SettingsToSave& settings) {
+  SettingsWrite write{SettingsFileToWrite(kSettingsFileName)};
+  TIniFile::TextEdit people;
+  if (settings.People && settings.PeopleRead) {
+    people = [&settings](IniFileText& text) {
+      return IniMergePeople(text, *settings.PeopleRead, *settings.People, kDateRange);
+    };
+  }
+  write.Written = TIniFile(write.Path)
+                      .WriteIntegers(kOptionsSection,
+                                     {{kBirthDateKey, DayNumberOf(settings.BirthDate)},
+                                      {kLastUseKey, DayNumberOf(settings.LastUse)},
+                                      {kLanguageKey, settings.Language}},
+                                     people);
+  return write;
+}
