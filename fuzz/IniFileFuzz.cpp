@@ -99,9 +99,9 @@ void CheckPeople(const IniFileText& before) {
   std::vector<Person> changed = people;
   const Person added{kDateRange.First, QStringLiteral("Added \U0001F33B")};
   if (!changed.empty()) changed.erase(changed.begin());
-  if (std::find_if(changed.begin(), changed.end(),
-                   [&](const Person& p) { return p.Name == added.Name; }) == changed.end())
-    changed.push_back(added);
+  const bool adding = std::none_of(changed.begin(), changed.end(),
+                                   [&](const Person& p) { return p.Name == added.Name; });
+  if (adding) changed.push_back(added);
   IniFileText after = before;
   IniMergePeople(after, people, changed, kDateRange);
   const std::vector<Person> read = IniReadPeople(after, kDateRange);
@@ -109,7 +109,7 @@ void CheckPeople(const IniFileText& before) {
     Check(std::none_of(read.begin(), read.end(),
                        [&](const Person& p) { return p.Name == people.front().Name; }));
   }
-  if (qsizetype(people.size()) < kMostPeople) {
+  if (adding && qsizetype(read.size()) < kMostPeople) {
     Check(std::find(read.begin(), read.end(), added) != read.end());
   }
   if (const auto body = IniSectionBody(before.text, kPeopleSection)) {
