@@ -28,9 +28,10 @@
 // of the old bytes has been made lasting beside it. The old bytes go back if a write or the sync
 // fails, and the next reader puts the copy back (ClearLeftovers) if the writer is killed midway.
 //
-// False when the file is as it was, and also when the new bytes are in place, whole, but could
-// not be made lasting: the folder could not be opened to sync the rename, or the removal of the
-// copy kept by a write into the file itself could not be synced.
+// Not written when the file is as it was, and also when the new bytes are in place, whole, but
+// could not be made lasting: the folder could not be opened to sync the rename, or the removal
+// of the copy kept by a write into the file itself could not be synced. The temporaries are
+// hidden and marked (WholeFileParts.h); one that a killed writer left goes at the next write.
 //
 // A file or folder whose mode bits forbid writing is refused, even to the administrator.
 // What a writer killed midway left beside the file is cleared first (ClearLeftovers).

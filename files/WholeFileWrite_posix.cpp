@@ -161,8 +161,8 @@ enum class Replace { Done, Failed, NeedsInPlace };
 
 Replace ReplaceByRename(const QByteArray& path, const QByteArray& bytes) {
   // Open, the old file is held by a shared lock, so that a link made to it below is taken for
-  // a temporary in use by any clean-up running meanwhile.
-  // Never through a link put in place since the path was checked.
+  // a temporary in use by any clean-up running meanwhile. Never through a link: one put in the
+  // file's place since WriteTargetOf looked is not followed.
   FileDescriptor old(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
   if (old.get() < 0 && errno != ENOENT) return Replace::Failed;
   struct stat oldInfo {};
