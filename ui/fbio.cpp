@@ -183,8 +183,7 @@ void TfrmMain::DrawChart() {
                        ShowMessage(QString::fromUtf8(text.data(), qsizetype(text.size())));
                      },
                      map->PixelRatio()};
-  ChartGeometry drawn;
-  ::DrawChart(target, drawn, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
+  ::DrawChart(target, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
   // Grid, zero line and curves came after the last refresh: they reach the screen with the
   // next ordinary repaint.
   map->update();
