@@ -76,7 +76,10 @@ else
 fi
 
 # I/O errors injected by strace at the write, at the sync and at the rename.
-if command -v strace >/dev/null && strace -o /dev/null -e inject=write:error=EIO true 2>/dev/null; then
+# The sanitizers' runtime does not work under ptrace, and takes an injected error for its own.
+if grep -q __asan_init "$PROGRAM"; then
+  skip "injected I/O errors (a sanitized program cannot run under strace)"
+elif command -v strace >/dev/null && strace -o /dev/null -e inject=write:error=EIO true 2>/dev/null; then
   mkdir "$RUN/io"
   for call in write fsync,fdatasync rename,renameat,renameat2; do
     for old in "$OLD_PNG" "$OLD_CSV"; do
