@@ -75,7 +75,7 @@ ChartGeometry DrawChartFrame(ChartTarget& target) {
 
   canvas.Brush.Color = clAqua;
   canvas.Pen.Color = clAqua;
-  const int32_t dayWidth = geometry.DayWidth;
+  const int64_t dayWidth = geometry.DayWidth;
   canvas.Rectangle(at(kViewedDayColumn * dayWidth), at(2), at((kViewedDayColumn + 1) * dayWidth),
                    h - at(1));
   Refresh(target);

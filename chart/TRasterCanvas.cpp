@@ -189,9 +189,10 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     // The minor offset at step i is floor((2 * i * db + da) / (2 * da)); keep its remainder.
     int64_t offset = 0, remainder = da;
     if (first > 0) {
+      const int64_t twiceDa = 2 * da;
       const __int128 numerator = static_cast<__int128>(2 * first) * db + da;
-      offset = static_cast<int64_t>(numerator / (2 * da));
-      remainder = static_cast<int64_t>(numerator % (2 * da));
+      offset = static_cast<int64_t>(numerator / twiceDa);
+      remainder = static_cast<int64_t>(numerator % twiceDa);
     }
     // Walked incrementally: the pixel index moves with the point, and only pen pixels on the
     // buffer are written.

@@ -73,7 +73,6 @@ install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps
 
 # The release history, written once in whatsnew.txt: the metainfo's releases and the package's
 # changelog are made from it whenever it changes.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(releases_script ${CMAKE_CURRENT_LIST_DIR}/releases.py)
 set(doc_dir ${desktop_dir}/doc)
 file(MAKE_DIRECTORY ${doc_dir})

@@ -25,7 +25,9 @@ SavedSettings ReadSavedSettings(TDateTime today) {
   saved.BirthDay =
       std::clamp(IniReadInteger(file.text, section, kBirthDateKey.toUtf8(), DayNumberOf(today)),
                  kDateRange.First, kDateRange.Last);
-  saved.Language = IniReadInteger(file.text, section, kLanguageKey.toUtf8(), 0);
+  if (const std::optional<QByteArray> language =
+          IniReadValue(file.text, section, kLanguageKey.toUtf8()))
+    saved.Language = IniParseInteger(*language);
   saved.People = IniReadPeople(file, kDateRange);
   return saved;
 }

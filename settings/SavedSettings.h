@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/TDateTime.h"
@@ -20,10 +21,10 @@ inline const QString kLanguageKey = QStringLiteral("Lang");
 // A file too large to read (kLargestFile) gives the defaults and is named in TooLarge, so that
 // the window can say so and leave it as it is.
 struct SavedSettings {
-  // Today's when the file has none; within BirthDayRange, at the nearest end of it for a day
+  // Today's when the file has none; within kDateRange, at the nearest end of it for a day
   // beyond, as the birth date field shows it.
   int32_t BirthDay = 0;
-  int32_t Language = 0;
+  std::optional<int32_t> Language;  // none when the file has no number for it
   std::vector<Person> People;
   QByteArray TooLarge;
 };

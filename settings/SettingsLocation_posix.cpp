@@ -18,7 +18,7 @@
 namespace {
 
 QByteArray HomeFolder() {
-  const QByteArray home = qgetenv("HOME");
+  QByteArray home = qgetenv("HOME");
   if (home.startsWith('/')) return home;
   const passwd* user = ::getpwuid(::getuid());
   return user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
@@ -39,7 +39,7 @@ void MakeFoldersFor(const QByteArray& file) {
 // The program's folder when it is known and can be reached, else empty: a path the system
 // cannot take must not turn into the root of the file system or the current folder.
 QByteArray ReachableProgramFolder() {
-  const QByteArray folder = ProgramFolder();
+  QByteArray folder = ProgramFolder();
   struct stat info {};
   if (folder.isEmpty() || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
     return QByteArray();
@@ -111,7 +111,7 @@ QList<QByteArray> ConfigFolders() {
 // holds it, so that an administrator's entry is never passed over for a less important one.
 QByteArray SystemDefaults(const QByteArray& name) {
   for (const QByteArray& folder : ConfigFolders()) {
-    const QByteArray path = folder + "/ondulor/" + name;
+    QByteArray path = folder + "/ondulor/" + name;
     struct stat info {};
     if (::lstat(path.constData(), &info) == 0) return path;
   }
@@ -129,7 +129,7 @@ struct Places {
 
 Places PlacesOf(const QByteArray& name) {
   const QByteArray program = ReachableProgramFolder();
-  const QByteArray own = UserFolder() + name;
+  QByteArray own = UserFolder() + name;
   if (program.isEmpty()) return {QByteArray(), own, QByteArray()};
   if (SystemProgramFolders().contains(program)) return {QByteArray(), own, SystemDefaults(name)};
   if (MayWrite(program)) return {program + name, QByteArray(), QByteArray()};

@@ -33,3 +33,13 @@ QString IsolatedText(const QString& text) {
   isolated += QString(open + 1, QChar(kPopDirectionalIsolate));
   return isolated;
 }
+
+QString SpokenText(const QString& text) {
+  QString spoken;
+  spoken.reserve(text.size());
+  for (const QChar unit : text) {
+    if (IsBidiControl(unit.unicode())) continue;
+    spoken += IsControlOrBidi(unit.unicode()) ? QChar(u' ') : unit;
+  }
+  return spoken;
+}

@@ -108,8 +108,7 @@ TEST_F(PeopleTest, RefusalsAreSaidInTheWindow) {
                  {"   ", "Type a name first."},
                  {"  Anna Lindqvist ", "This name is already in the list."}};
   // What would make the list show another text than it holds.
-  const QString controls =
-      "A name may hold no control characters nor marks that change the direction of text.";
+  const QString controls = "No control characters or direction marks in a name.";
   for (const QString& name : {QString(QChar(0)), QString("Bo\x01"), QString("Bo\u0085"),
                               QString("Bo\x7f"), QString("\u202Eopercyl"), QString("Bo\u202A"),
                               QString("\u2066Bo"), QString("Bo\u2069"), QString("Bo\u200F")}) {
@@ -146,6 +145,8 @@ TEST_F(PeopleTest, NamesReadFromTheFileCannotReorderTheTextAroundThem) {
   window->mnyPeopleClick();
   EXPECT_EQ(Listed(), (QStringList{"\u2068\u202Egnp.exe\u2069  12/31/1899",
                                    "\u2068a\u2066b\uFFFDc\u2069\u2069  1/1/1900"}));
+  // A screen reader is told the text without the marks, which a voice has no use for.
+  EXPECT_EQ(List()->item(1)->data(Qt::AccessibleTextRole).toString(), "ab c  1/1/1900");
 }
 
 // The longest name is counted in characters: 64 flowers fit, and no more, never half of one.
