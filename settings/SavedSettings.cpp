@@ -1,5 +1,8 @@
 #include "settings/SavedSettings.h"
 
+#include <algorithm>
+
+#include "files/RegularFile.h"
 #include "settings/IniText.h"
 #include "settings/SettingsLocation.h"
 #include "settings/TIniFile.h"
@@ -13,10 +16,15 @@ int32_t DayNumberOf(TDateTime value) {
 }  // namespace
 
 SavedSettings ReadSavedSettings(TDateTime today) {
-  const IniFileText file = TIniFile(SettingsFileToRead(kSettingsFileName)).ReadText();
+  const QByteArray path = SettingsFileToRead(kSettingsFileName);
+  FileContents::State found = FileContents::State::Missing;
+  const IniFileText file = TIniFile(path).ReadText(&found);
   const QByteArray section = kOptionsSection.toUtf8();
   SavedSettings saved;
-  saved.BirthDay = IniReadInteger(file.text, section, kBirthDateKey.toUtf8(), DayNumberOf(today));
+  if (found == FileContents::State::TooLarge) saved.TooLarge = path;
+  saved.BirthDay =
+      std::clamp(IniReadInteger(file.text, section, kBirthDateKey.toUtf8(), DayNumberOf(today)),
+                 kDateRange.First, kDateRange.Last);
   if (const std::optional<QByteArray> language =
           IniReadValue(file.text, section, kLanguageKey.toUtf8()))
     saved.Language = IniParseInteger(*language);
@@ -28,9 +36,11 @@ SavedSettings ReadSavedSettings(TDateTime today) {
 SettingsWrite WriteSavedSettings(const SettingsToSave& settings) {
   SettingsWrite write{SettingsFileToWrite(kSettingsFileName)};
   TIniFile::TextEdit sections;
-  if (settings.People || settings.LongView) {
-    sections = [&settings](IniFileText& text) {
-      bool changed = settings.People && IniSetPeople(text, *settings.People);
+  const bool people = settings.People && settings.PeopleRead;
+  if (people || settings.LongView) {
+    sections = [&settings, people](IniFileText& text) {
+      bool changed =
+          people && IniMergePeople(text, *settings.PeopleRead, *settings.People, kDateRange);
       if (settings.LongView) changed |= IniSetLongView(text, *settings.LongView);
       return changed;
     };

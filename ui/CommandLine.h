@@ -23,7 +23,7 @@ struct CommandLine {
   // --export: the chart saved to a file with no window and no display. The birth date is the
   // saved one and the date today when the command line gives none.
   struct Export {
-    QString path;
+    QByteArray path;  // the file system's bytes, as given
     std::optional<TDateTime> birthDate;
     std::optional<TDateTime> viewDate;
     ChartSize size = ChartSize::Normal;

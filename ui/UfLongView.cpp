@@ -26,6 +26,7 @@
 #include "platform/TScreen.h"
 #include "ui/DialogPattern.h"
 #include "ui/InterfaceLanguages.h"
+#include "ui/IsolatedText.h"
 #include "ui/LongViewChart.h"
 #include "ui/LongViewHost.h"
 
@@ -184,9 +185,10 @@ LongViewTexts TfrmLongView::Texts() const {
 
 // The people kept, refilled only when the list changed, so that the choice stays put.
 void TfrmLongView::ShowPeople() {
+  // Each name set apart, as the People window shows it, so that none can reorder the list.
   QStringList names{Lang->Word(QStringLiteral("@Nobody"))};
   for (const Person& person : host_.People().People())
-    names << person.Name;
+    names << IsolatedText(person.Name);
   QStringList shown;
   for (int i = 0; i < cmbSecond->count(); ++i)
     shown << cmbSecond->itemText(i);
@@ -195,7 +197,7 @@ void TfrmLongView::ShowPeople() {
     cmbSecond->clear();
     cmbSecond->addItem(names.front());
     for (const Person& person : host_.People().People())
-      cmbSecond->addItem(person.Name, person.Name);
+      cmbSecond->addItem(IsolatedText(person.Name), person.Name);
   }
   const int chosen = secondName_.isEmpty() ? 0 : cmbSecond->findData(secondName_);
   const QSignalBlocker quiet(cmbSecond);
@@ -278,7 +280,8 @@ QString TfrmLongView::ReadoutText() const {
   QString text = FormatDateTime(QStringLiteral("ddd dd mmm yyyy"), day->Date) +
                  QStringLiteral(": ") + levels(day->First);
   if (day->Second && scene.Second)
-    text += QStringLiteral(". ") + scene.Second->Name + QStringLiteral(": ") + levels(*day->Second);
+    text += QStringLiteral(". ") + IsolatedText(scene.Second->Name) + QStringLiteral(": ") +
+            levels(*day->Second);
   return text;
 }
 

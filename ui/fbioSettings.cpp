@@ -2,6 +2,7 @@
 
 #include "components/TMultiLang.h"
 #include "files/FilePath.h"
+#include "files/RegularFile.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/UserLanguages.h"
@@ -17,6 +18,11 @@
 // between.
 void TfrmMain::LoadSettings() {
   SavedSettings saved = ReadSavedSettings(Now());
+  if (!saved.TooLarge.isEmpty()) {
+    ShowMessage(Lang->Word("msgSettingsTooLarge")
+                    .arg(QDir::toNativeSeparators(DecodePath(saved.TooLarge)))
+                    .arg(kLargestFile >> 20));
+  }
   ui_->TheDate->SetDate(saved.BirthDay);
   Lang->SetActiveLanguage(
       static_cast<uint8_t>(saved.Language.value_or(InterfaceLanguageFor(UserLanguages()))));
@@ -25,15 +31,17 @@ void TfrmMain::LoadSettings() {
   longViewRead_ = saved.LongView;
 }
 
-// A file that cannot be written is reported, and the window closes all the same.
+// What this run did to the people goes into the [People] the file holds at the close, so that
+// a second copy of the program that closed meanwhile keeps its own changes. A file that cannot
+// be written is reported, and the window closes all the same.
 void TfrmMain::SaveSettings() {
   // The long view's section only once the user has opened it.
   std::optional<LongViewSettings> longView;
   if (frmLongView_) longView = frmLongView_->Settings();
-  const SettingsWrite write =
-      WriteSavedSettings({ui_->TheDate->Date(), Now(), Lang->ActiveLanguage(),
-                          people_.People() != peopleRead_ ? &people_.People() : nullptr,
-                          longView ? &*longView : nullptr});
+  const bool changed = people_.People() != peopleRead_;
+  const SettingsWrite write = WriteSavedSettings(
+      {ui_->TheDate->Date(), Now(), Lang->ActiveLanguage(), changed ? &peopleRead_ : nullptr,
+       changed ? &people_.People() : nullptr, longView ? &*longView : nullptr});
   if (write.Written) {
     peopleRead_ = people_.People();
     if (longView) longViewRead_ = longView;
