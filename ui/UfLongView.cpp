@@ -218,7 +218,7 @@ LongViewScene TfrmLongView::SceneFromControls() const {
   scene.ShadeCritical = chkShadeCritical->isChecked();
   scene.Name.clear();
   scene.Second.reset();
-  const int64_t birthDay = static_cast<int64_t>(WholeDay(scene.BirthDate));
+  const auto birthDay = static_cast<int64_t>(WholeDay(scene.BirthDate));
   for (const Person& person : host_.People().People()) {
     if (person.BirthDay == birthDay && scene.Name.isEmpty()) scene.Name = person.Name;
     if (!secondName_.isEmpty() && person.Name == secondName_)
