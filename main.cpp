@@ -7,6 +7,10 @@
 int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(CommandLineArguments(argc, argv));
   if (commandLine.answer) return PrintAnswer(*commandLine.answer);
+  if (commandLine.criticalDays) {
+    QCoreApplication app(argc, argv);
+    return RunCriticalDays(*commandLine.criticalDays);
+  }
   if (commandLine.exportChart) {
     // No window and no display: the settings are read, never written.
     QCoreApplication app(argc, argv);
@@ -14,6 +18,6 @@ int main(int argc, char** argv) {
   }
   if (!ChooseWindowPlatform()) return 1;
   QApplication app(argc, argv);
-  const OndulorWindows windows = StartOndulor(app);
+  const OndulorWindows windows = StartOndulor(app, commandLine.tray);
   return app.exec();
 }

@@ -78,6 +78,31 @@ void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
   commandLine.exportChart = request;
 }
 
+void ReadCriticalDaysRequest(const QCommandLineParser& parser, const CriticalDaysOptions& options,
+                             const QCommandLineOption& exportTo, const QCommandLineOption& birth,
+                             const QString& program, CommandLine& commandLine) {
+  const QString path = parser.isSet(options.CriticalDays) ? QString() : parser.value(exportTo);
+  QString error;
+  std::optional<TDateTime> birthDate;
+  if (parser.isSet(options.CriticalDays) && parser.isSet(exportTo))
+    error = QStringLiteral("--critical-days prints the days: not with --export.");
+  if (parser.isSet(birth)) {
+    birthDate = ParseIsoDate(parser.value(birth));
+    if (!birthDate && error.isEmpty())
+      error = QStringLiteral("--birth: '%1' is no date YYYY-MM-DD from 1601-01-01 to 9999-12-31.")
+                  .arg(parser.value(birth));
+  }
+  if (error.isEmpty()) {
+    CriticalDaysReading reading = ReadCriticalDays(parser, options, path, birthDate);
+    error = reading.Error;
+    commandLine.criticalDays = reading.Request;
+  }
+  if (!error.isEmpty()) {
+    commandLine.criticalDays.reset();
+    commandLine.answer = {program + QStringLiteral(": ") + error + '\n', 1};
+  }
+}
+
 }  // namespace
 
 QStringList CommandLineArguments(int argc, char** argv) {
@@ -106,7 +131,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
       QStringLiteral("FILE"));
   const QCommandLineOption birth(
       QStringLiteral("birth"),
-      QStringLiteral("With --export: the birth date (the saved one by default)."),
+      QStringLiteral(
+          "With --export or --critical-days: the birth date (the saved one by default)."),
       QStringLiteral("YYYY-MM-DD"));
   const QCommandLineOption date(
       QStringLiteral("date"), QStringLiteral("With --export: the chart's date (today by default)."),
@@ -114,7 +140,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption size(
       QStringLiteral("size"), QStringLiteral("With --export: little, normal (the default) or big."),
       QStringLiteral("SIZE"));
-  parser.addOptions({help, version, exportTo, birth, date, size});
+  const QCommandLineOption tray(
+      QStringLiteral("tray"),
+      QStringLiteral("Starts with the window hidden and the icon in the notification area."));
+  parser.addOptions({help, version, exportTo, birth, date, size, tray});
+  const CriticalDaysOptions criticalDays;
+  criticalDays.AddTo(parser);
   AcceptWindowSystemOptions(parser);
   const QString program =
       arguments.isEmpty() ? QStringLiteral("ondulor") : QFileInfo(arguments.first()).fileName();
@@ -133,10 +164,23 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                           0};
   } else if (!parser.positionalArguments().isEmpty()) {
     refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+  } else if (const bool calendar =
+                 parser.isSet(criticalDays.CriticalDays) ||
+                 (parser.isSet(exportTo) && IsCalendarFile(parser.value(exportTo)));
+             calendar && (parser.isSet(date) || parser.isSet(size))) {
+    refuse(QStringLiteral("--date and --size go with the export of a chart."));
+  } else if (calendar) {
+    ReadCriticalDaysRequest(parser, criticalDays, exportTo, birth, program, commandLine);
+  } else if (criticalDays.AnyDetailSet(parser)) {
+    refuse(
+        QStringLiteral("--days, --with and --people go with --critical-days or --export "
+                       "FILE.ics."));
   } else if (parser.isSet(exportTo)) {
     ReadExport(parser, {exportTo, birth, date, size}, program, commandLine);
   } else if (parser.isSet(birth) || parser.isSet(date) || parser.isSet(size)) {
     refuse(QStringLiteral("--birth, --date and --size go with --export."));
+  } else {
+    commandLine.tray = parser.isSet(tray);
   }
   return commandLine;
 }

@@ -6,6 +6,7 @@
 
 #include "model/TDateTime.h"
 #include "ui/ChartExport.h"
+#include "ui/CriticalDaysCommand.h"
 
 // What the command line asks of the program. It is read before the application object exists,
 // so that --help, --version and a mistyped option answer on a terminal without a display. An
@@ -28,6 +29,12 @@ struct CommandLine {
     ChartSize size = ChartSize::Normal;
   };
   std::optional<Export> exportChart;
+
+  // --critical-days, or --export of a calendar file.
+  std::optional<CriticalDaysRequest> criticalDays;
+
+  // --tray: the window starts hidden, the icon in the notification area.
+  bool tray = false;
 };
 
 // The exit code of a command line the program does not understand.

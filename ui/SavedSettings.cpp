@@ -19,5 +19,23 @@ SavedSettings ReadSavedSettings(TDateTime today) {
                                   static_cast<int32_t>(WholeDay(today)));
   saved.Language = IniReadInteger(file.text, section, kLanguageKey.toUtf8(), 0);
   saved.People = IniReadPeople(file, BirthDayRange());
+  saved.Reminders = IniReadReminders(file);
   return saved;
+}
+
+namespace {
+
+QByteArray EditSettings(const TIniFile::TextEdit& edit) {
+  const QByteArray path = SettingsFileToWrite(kSettingsFileName);
+  return TIniFile(path).WriteIntegers(kOptionsSection, {}, edit) ? QByteArray() : path;
+}
+
+}  // namespace
+
+QByteArray WriteReminderSettings(const ReminderSettings& settings) {
+  return EditSettings([&](IniFileText& text) { return IniSetReminders(text, settings); });
+}
+
+QByteArray WriteLastReminded(int32_t day) {
+  return EditSettings([&](IniFileText& text) { return IniSetLastReminded(text, day); });
 }

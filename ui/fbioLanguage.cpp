@@ -1,16 +1,18 @@
 #include "components/TMultiLang.h"
 #include "ui/UfPeople.h"
+#include "ui/UfReminders.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
 // The words table comes with the window, the File menu's People and Save Chart items and their
-// messages in a table of their own after it; the English pass runs once the window's components
-// are in place and before FormCreate.
+// messages in a table of their own after it, then the reminders' words; the English pass runs
+// once the window's components are in place and before FormCreate.
 void TfrmMain::SetUpLanguages() {
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
   Lang->Languages = 4;
-  Lang->Words = TMultiLang::ReadWords(":/fbio.words") + TMultiLang::ReadWords(":/fbioFile.words");
+  Lang->Words = TMultiLang::ReadWords(":/fbio.words") + TMultiLang::ReadWords(":/fbioFile.words") +
+                TMultiLang::ReadWords(":/fbioReminders.words");
   connect(ui_->mnyEnglish, &QAction::triggered, this, &TfrmMain::mnyEnglishClick);
   connect(ui_->mnyFrench, &QAction::triggered, this, &TfrmMain::mnyFrenchClick);
   connect(ui_->mnySwedish, &QAction::triggered, this, &TfrmMain::mnySwedishClick);
@@ -43,4 +45,5 @@ void TfrmMain::LanguageApplied() {
   ui_->MarsCaption1->CloseName = Lang->Word(QStringLiteral("@Close"));
   UpdateChartDescription();
   if (frmPeople_) frmPeople_->SetLanguage(Lang->ActiveLanguage());
+  if (frmReminders_) frmReminders_->SetLanguage(Lang->ActiveLanguage());
 }

@@ -25,6 +25,7 @@ void TfrmMain::LoadSettings() {
   ui_->TheDate->SetDate(saved.BirthDay);
   Lang->SetActiveLanguage(static_cast<uint8_t>(saved.Language));
   people_ = std::move(saved.People);
+  reminders_ = saved.Reminders;
   peopleRead_ = people_;
 }
 
