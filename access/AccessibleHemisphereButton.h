@@ -4,7 +4,7 @@
 
 class THemisphereButton;
 
-// A domed button to a screen reader: a push button named by its caption (or, with only a
+// A hemisphere button to a screen reader: a push button named by its caption (or, with only a
 // glyph, by its hint) that can be pressed.
 class AccessibleHemisphereButton : public QAccessibleWidget {
  public:

@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <functional>
 
-#include "settings/FilePath.h"
+#include "files/FilePath.h"
+#include "files/RegularFile.h"
+#include "files/WholeFileWrite.h"
 #include "settings/IniText.h"
 #include "settings/PeopleSection.h"
-#include "settings/RegularFile.h"
 #include "settings/TIniFile.h"
-#include "settings/WholeFileWrite.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "components/DateFieldFormat.h"
+#include "model/DateRange.h"
+#include "platform/CalendarDay.h"
 
 // The typing rules of a date field whose day, month and year are sections, apart from any widget.
 //
@@ -24,8 +26,9 @@
 // the field's date again. Each operation tells whether the field's date changed.
 class DateSectionEditor {
  public:
-  static QDate FirstDate() { return QDate(1601, 1, 1); }
-  static QDate LastDate() { return QDate(9999, 12, 31); }
+  // The ends of kDateRange.
+  static QDate FirstDate() { return CalendarDay(kDateRange.First); }
+  static QDate LastDate() { return CalendarDay(kDateRange.Last); }
 
   explicit DateSectionEditor(DateFieldFormat format = {});
 

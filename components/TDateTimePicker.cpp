@@ -27,8 +27,7 @@ constexpr int kTextPadding = 1;
 // end; nothing for NaN, which has no nearest end.
 std::optional<TDateTime> DayInRange(TDateTime value) {
   if (std::isnan(value)) return std::nullopt;
-  return std::clamp(WholeDay(value), DayNumber(DateSectionEditor::FirstDate()),
-                    DayNumber(DateSectionEditor::LastDate()));
+  return std::clamp(WholeDay(value), TDateTime(kDateRange.First), TDateTime(kDateRange.Last));
 }
 
 // The text forced left to right: sections and separators stay in the order the field measures
@@ -47,12 +46,6 @@ TDateTimePicker::TDateTimePicker(QWidget* parent)
   setFont(MsSansSerif8());
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled, false);
-}
-
-bool TDateTimePicker::InRange(TDateTime value) {
-  const QDate day = CalendarDay(value);
-  return day.isValid() && day >= DateSectionEditor::FirstDate() &&
-         day <= DateSectionEditor::LastDate();
 }
 
 TDateTime TDateTimePicker::Date() const {

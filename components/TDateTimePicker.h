@@ -14,8 +14,8 @@ class CalendarDropDown;
 // below it with its button, F4 or Alt+Down. Day, month and year are sections: Left and Right
 // move between them, digits and separators fill them as DateSectionEditor describes, Up, Down
 // and the mouse wheel step the selected one. Ctrl+C copies the date as shown; Ctrl+V takes a
-// date written in the field's order or as ISO yyyy-mm-dd (see PastedDate). Its range is 1 January
-// 1601 to 31 December 9999.
+// date written in the field's order or as ISO yyyy-mm-dd (see PastedDate). Its range is
+// kDateRange (model/DateRange.h).
 //
 // The rule the program relies on:
 // - Date() gives the full value, time of day included;
@@ -32,9 +32,6 @@ class TDateTimePicker : public QWidget {
 
  public:
   explicit TDateTimePicker(QWidget* parent = nullptr);
-
-  // Whether the value's day lies within the field's range.
-  static bool InRange(TDateTime value);
 
   TDateTime Date() const;
   void SetDate(TDateTime value);

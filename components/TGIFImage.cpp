@@ -4,7 +4,7 @@
 #include <QMovie>
 #include <QPainter>
 
-#include "settings/RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace {
 

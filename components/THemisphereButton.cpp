@@ -14,8 +14,8 @@
 
 namespace {
 
-// Light falls from the upper left: the dome is brightest there and darkest at the lower right.
-QRadialGradient DomeGradient(const QColor& face) {
+// Light falls from the upper left: the face is brightest there and darkest at the lower right.
+QRadialGradient FaceGradient(const QColor& face) {
   QRadialGradient gradient(QPointF(0.35, 0.35), 0.75);
   gradient.setCoordinateMode(QGradient::ObjectMode);
   gradient.setColorAt(0.0, face.lighter(175));
@@ -106,7 +106,7 @@ void THemisphereButton::paintEvent(QPaintEvent*) {
   FillEllipseInBands(painter, outer, width());
   const QRectF face = outer.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
   if (face.isValid()) {
-    painter.setBrush(DomeGradient(FaceColor));
+    painter.setBrush(FaceGradient(FaceColor));
     FillEllipseInBands(painter, face, width());
   }
 
@@ -130,7 +130,7 @@ void THemisphereButton::paintEvent(QPaintEvent*) {
     painter.drawPixmap(at + sink, dense ? glyph2x_ : glyph_);
   }
   if (hasFocus() && face.isValid()) {
-    QRadialGradient ink = DomeGradient(FaceColor);
+    QRadialGradient ink = FaceGradient(FaceColor);
     ink.setStops(FocusInkStops(ink.stops()));
     DrawFocusRing(painter, face.adjusted(1, 1, -1, -1), ink);
   }

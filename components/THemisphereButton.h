@@ -7,11 +7,11 @@
 
 class QShortcut;
 
-// A domed push button: an elliptical, shaded face with a lowered bevel and a glyph or a caption
-// in the middle. It clicks when the left button, pressed on it, is released inside the ellipse.
-// From the keyboard it is reached by Tab only (a click leaves the focus where it was), shows a
-// focus mark, and clicks on Space or Return; Alt and the caption's first letter click it too,
-// and while Alt is held that letter is underlined.
+// A hemisphere button: a push button with an elliptical, shaded face with a lowered bevel and a
+// glyph or a caption in the middle. It clicks when the left button, pressed on it, is released
+// inside the ellipse. From the keyboard it is reached by Tab only (a click leaves the focus where
+// it was), shows a focus mark, and clicks on Space or Return; Alt and the caption's first letter
+// click it too, and while Alt is held that letter is underlined.
 class THemisphereButton : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString glyph READ GlyphPath WRITE SetGlyphPath)

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "components/FocusMark.h"
+#include "export/CanvasImage.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -61,16 +62,11 @@ void TImage::paintEvent(QPaintEvent*) {
   if (covered.isEmpty()) return;
   // Wraps the pixels without copying them. They are the screen's own, so Qt must not scale
   // them again: the image carries the ratio they were drawn for.
-  QImage image = Wrap(canvas_);
+  QImage image = CanvasImage(canvas_);
   image.setDevicePixelRatio(canvasRatio_);
   painter.drawImage(QPoint(0, 0), image);
   if (hasFocus() && !focusMark_.isEmpty())
     DrawFocusMark(painter, focusMark_, Qt::black);  // on a white chart
-}
-
-QImage TImage::Wrap(const TRasterCanvas& canvas) {
-  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                canvas.Width() * 4, QImage::Format_RGB32);
 }
 
 void TImage::Describe(const QString& text) {

@@ -24,10 +24,6 @@ class TImage : public QWidget {
   // screen's pixels (its device pixel ratio says how many make one of the control's).
   QImage Picture() const;
 
-  // The canvas's pixels as an image, wrapped as they lie without a copy: valid while the canvas
-  // is unchanged.
-  static QImage Wrap(const TRasterCanvas& canvas);
-
   // Tells a screen reader what the chart shows, as the control's description: one event when
   // the words change, none when they stay, so that each change is spoken once.
   void Describe(const QString& text);

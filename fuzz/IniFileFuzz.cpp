@@ -20,13 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "settings/FileCalls.h"
-#include "settings/FilePath.h"
+#include "files/FileCalls.h"
+#include "files/FilePath.h"
+#include "files/WholeFileWrite.h"
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 #include "settings/PeopleSection.h"
 #include "settings/TIniFile.h"
-#include "settings/WholeFileWrite.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ QByteArray WithoutKeyLines(QByteArray text) {
 
 QByteArray WriteKeys(QByteArray text, const std::array<int32_t, 3>& values) {
   for (size_t i = 0; i < kKeys.size(); ++i)
-    text = IniWriteValue(std::move(text), kSection, kKeys[i], QByteArray::number(values[i]));
+    IniSetValue(text, kSection, kKeys[i], QByteArray::number(values[i]));
   return text;
 }
 
@@ -83,16 +84,15 @@ void CheckRewrite(const QByteArray& before, const std::array<int32_t, 3>& values
 // The people read are at most a hundred good ones; written back, they read the same and nothing
 // outside the section changes; written again, nothing changes at all.
 void CheckPeople(const IniFileText& before) {
-  constexpr DayRange kDays{-109205, 2958465};
-  const std::vector<Person> people = IniReadPeople(before, kDays);
+  const std::vector<Person> people = IniReadPeople(before, kDateRange);
   Check(qsizetype(people.size()) <= kMostPeople);
   for (const Person& person : people) {
     Check(PersonName(person.Name) == person.Name);
-    Check(person.BirthDay >= kDays.First && person.BirthDay <= kDays.Last);
+    Check(person.BirthDay >= kDateRange.First && person.BirthDay <= kDateRange.Last);
   }
   IniFileText after = before;
   IniSetPeople(after, people);
-  Check(IniReadPeople(after, kDays) == people);
+  Check(IniReadPeople(after, kDateRange) == people);
   if (const auto body = IniSectionBody(before.text, kPeopleSection)) {
     Check(after.text.startsWith(QByteArrayView(before.text).first(body->first)));
     Check(after.text.endsWith(QByteArrayView(before.text).sliced(body->second)));
@@ -190,11 +190,13 @@ void CheckFileWrite(const QByteArray& file, const std::array<int32_t, 3>& values
   const QByteArray whole = EncodeIniFile(expected);
 
   FailAtCall calls(failing);
-  SetFileCalls(&calls);
-  const bool written = TIniFile(path).WriteIntegers(
-      "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
-  ClearLeftovers(path);
-  SetFileCalls(nullptr);
+  bool written = false;
+  {
+    const ScopedSeam<FileCalls*> failingCalls(SetFileCalls, &calls);
+    written = TIniFile(path).WriteIntegers(
+        "Options", {{"Last BirthDate", values[0]}, {"Last Use", values[1]}, {"Lang", values[2]}});
+    ClearLeftovers(path);
+  }
   ClearLeftovers(path);
   const QByteArray now = Contents(path);
   Check(written ? now == whole : now == file || now == whole);

@@ -1,13 +1,14 @@
 #include "platform/Clock.h"
 
 #include <QDateTime>
+#include <utility>
 
 #include "platform/CalendarDay.h"
 
 namespace {
 
-std::function<TDateTime()>& ClockFunction() {
-  static std::function<TDateTime()> clock;
+TimeSource& StoodInClock() {
+  static TimeSource clock;
   return clock;
 }
 
@@ -20,10 +21,10 @@ TDateTime ToTDateTime(const QDateTime& dateTime) {
 }
 
 TDateTime Now() {
-  if (ClockFunction()) return ClockFunction()();
+  if (StoodInClock()) return StoodInClock()();
   return ToTDateTime(QDateTime::currentDateTime());
 }
 
-void SetClock(std::function<TDateTime()> clock) {
-  ClockFunction() = std::move(clock);
+TimeSource SetClock(TimeSource clock) {
+  return std::exchange(StoodInClock(), std::move(clock));
 }

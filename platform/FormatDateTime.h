@@ -15,3 +15,7 @@ QString& LongDateFormat();
 // pattern means the default short date format. Names come from the default locale. Gives an
 // empty text for a value with no calendar date.
 QString FormatDateTime(const QString& pattern, TDateTime value);
+
+// The day as the chart's readout, the chart's description and the seek dialog write it:
+// "Fri 10 Mar 00".
+inline constexpr const char* kReadoutDayFormat = "ddd dd mmm yy";

@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "files/FilePath.h"
+#include "files/WholeFileWrite.h"
 #include "platform/SessionStart.h"
-#include "settings/FilePath.h"
-#include "settings/WholeFileWrite.h"
 
 namespace {
 

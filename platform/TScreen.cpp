@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -51,8 +52,8 @@ ScreenAreas TScreen::Areas() {
   return {screen->geometry(), screen->availableGeometry()};
 }
 
-void TScreen::SetAreas(std::optional<ScreenAreas> areas) {
-  PutAreas() = areas;
+std::optional<ScreenAreas> TScreen::SetAreas(std::optional<ScreenAreas> areas) {
+  return std::exchange(PutAreas(), areas);
 }
 
 QCursor LoadCursorResource(const QString& resourcePath) {

@@ -25,8 +25,9 @@ class TScreen {
 
   // The primary screen's areas, or the ones put in place; empty without a screen.
   static ScreenAreas Areas();
-  // Puts a screen of these areas in place of the primary screen; nullopt gives the real one back.
-  static void SetAreas(std::optional<ScreenAreas> areas);
+  // Puts a screen of these areas in place of the primary screen and returns the ones it
+  // replaces; nullopt gives the real one back.
+  static std::optional<ScreenAreas> SetAreas(std::optional<ScreenAreas> areas);
 };
 
 // Loads a monochrome cursor from an X bitmap resource (":/MYLEFT"): set bits are black and

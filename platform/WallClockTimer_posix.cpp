@@ -1,9 +1,9 @@
+#include <unistd.h>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <unistd.h>
 
 #include "platform/WallClockTimer.h"
 

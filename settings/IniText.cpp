@@ -245,12 +245,6 @@ bool IniSetValue(QByteArray& text, QByteArrayView section, QByteArrayView key,
   return true;
 }
 
-QByteArray IniWriteValue(QByteArray text, QByteArrayView section, QByteArrayView key,
-                         QByteArrayView value) {
-  IniSetValue(text, section, key, value);
-  return text;
-}
-
 std::optional<int32_t> IniParseInteger(QByteArrayView value) {
   if (value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
     return ParseHex(value.sliced(2));

@@ -31,14 +31,9 @@ std::optional<LineRange> IniKeyLine(const QByteArray& text, QByteArrayView secti
 std::optional<QByteArray> IniReadValue(const QByteArray& text, QByteArrayView section,
                                        QByteArrayView key);
 
-// The text with the key set: its line rewritten in place, or a new line after the last
-// non-blank line of the section, or the section added at the end. Our lines end in CR LF;
-// every other byte stays as it was.
-QByteArray IniWriteValue(QByteArray text, QByteArrayView section, QByteArrayView key,
-                         QByteArrayView value);
-
-// The same, made in the text itself, so that a large file is not copied; whether any byte
-// changed.
+// Sets the key in the text itself, so that a large file is not copied: its line rewritten in
+// place, or a new line after the last non-blank line of the section, or the section added at the
+// end. Our lines end in CR LF; every other byte stays as it was. Whether any byte changed.
 bool IniSetValue(QByteArray& text, QByteArrayView section, QByteArrayView key,
                  QByteArrayView value);
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/DateRange.h"
 #include "settings/IniEncoding.h"
 
 // The people a family keeps, in the settings file's [People] section, one key per person:
@@ -19,12 +20,6 @@ struct Person {
 inline constexpr qsizetype kMostPeople = 100;
 inline constexpr qsizetype kLongestPersonName = 64;
 inline constexpr QByteArrayView kPeopleSection = "People";
-
-// The days a birth date may take, ends included.
-struct DayRange {
-  int32_t First = 0;
-  int32_t Last = 0;
-};
 
 // A name as the list keeps it: without the blanks around it. Nothing for a name that is then
 // empty, longer than kLongestPersonName or holds a line break; "=", ";" and "[" are kept.

@@ -103,8 +103,8 @@ ReminderSettings IniReadReminders(const IniFileText& file) {
 bool IniSetReminders(IniFileText& file, const ReminderSettings& settings) {
   QByteArray& text = file.text;
   bool changed = IniSetValue(text, kRemindersSection, kEnabledKey, settings.Enabled ? "1" : "0");
-  changed |= IniSetValue(text, kRemindersSection, kDaysAheadKey,
-                         QByteArray::number(settings.DaysAhead));
+  changed |=
+      IniSetValue(text, kRemindersSection, kDaysAheadKey, QByteArray::number(settings.DaysAhead));
   changed |= SetText(file, kTimeKey, TimeOfDayText(settings.Minutes));
   if (settings.OnlyMultiple)
     changed |= IniSetValue(text, kRemindersSection, kOnlyKey, kOnlyMultiple);

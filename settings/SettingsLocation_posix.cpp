@@ -7,12 +7,12 @@
 
 #include <cerrno>
 
-#include "settings/FileCalls.h"
-#include "settings/FileDescriptor.h"
-#include "settings/LockedTemporary.h"
-#include "settings/ProgramFolder.h"
-#include "settings/WholeFileParts.h"
-#include "settings/WholeFileWrite.h"
+#include "files/FileCalls.h"
+#include "files/FileDescriptor.h"
+#include "files/LockedTemporary.h"
+#include "files/ProgramFolder.h"
+#include "files/WholeFileParts.h"
+#include "files/WholeFileWrite.h"
 
 namespace {
 

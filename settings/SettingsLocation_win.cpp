@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QString>
 
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
-#include "settings/RegularFile.h"
-#include "settings/WholeFileParts.h"
-#include "settings/WholeFileWrite.h"
+#include "files/FilePath.h"
+#include "files/ProgramFolder.h"
+#include "files/RegularFile.h"
+#include "files/WholeFileParts.h"
+#include "files/WholeFileWrite.h"
 
 // Windows gives a program under Program Files no right to write its own folder, and a 64-bit
 // program with a manifest is not redirected elsewhere: its settings then go to the user's

@@ -2,25 +2,16 @@
 
 #include <utility>
 
+#include "files/RegularFile.h"
+#include "files/WholeFileWrite.h"
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
-#include "settings/RegularFile.h"
-#include "settings/WholeFileWrite.h"
-
-int32_t TIniFile::ReadInteger(const QString& section, const QString& key,
-                              int32_t defaultValue) const {
-  return IniReadInteger(ReadText().text, section.toUtf8(), key.toUtf8(), defaultValue);
-}
 
 IniFileText TIniFile::ReadText() const {
   ClearLeftovers(ThroughLinks(fileName_));
   FileContents file = ReadRegularFile(fileName_);
   if (file.state != FileContents::State::Read) return {};
   return DecodeIniFile(std::exchange(file.bytes, {}));
-}
-
-bool TIniFile::WriteInteger(const QString& section, const QString& key, int32_t value) {
-  return WriteIntegers(section, {{key, value}});
 }
 
 bool TIniFile::WriteIntegers(const QString& section,

@@ -22,8 +22,6 @@ class TIniFile {
  public:
   explicit TIniFile(QByteArray fileName) : fileName_(std::move(fileName)) {}
 
-  int32_t ReadInteger(const QString& section, const QString& key, int32_t defaultValue) const;
-
   // The whole text, for reading several keys from one read of the file; empty when the file is
   // missing or cannot be read.
   IniFileText ReadText() const;
@@ -31,13 +29,10 @@ class TIniFile {
   // A change made to the text in place, which says whether any byte changed.
   using TextEdit = std::function<bool(IniFileText& text)>;
 
-  // False when the file could not be written; it is then as it was, or, when the disk could not be
-  // made to keep it, whole with the new values (WriteWholeFile).
-  bool WriteInteger(const QString& section, const QString& key, int32_t value);
-
-  // The keys set one after the other as WriteInteger would, then the edit made, in one
-  // replacement of the file: each replacement waits for the disk. A file that already holds the
-  // values is left alone, once it has been found writable. False as for WriteInteger.
+  // The keys set one after the other, then the edit made, in one replacement of the file: each
+  // replacement waits for the disk. A file that already holds the values is left alone, once it
+  // has been found writable. False when the file could not be written; it is then as it was, or,
+  // when the disk could not be made to keep it, whole with the new values (WriteWholeFile).
   bool WriteIntegers(const QString& section,
                      std::initializer_list<std::pair<QString, int32_t>> values,
                      const TextEdit& alsoEdit = {});

@@ -2,12 +2,15 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <array>
 #include <cstdio>
 #include <utility>
 
+#include "model/DateRange.h"
 #include "platform/Clock.h"
 #include "platform/TVersionInfoResource.h"
-#include "ui/SavedSettings.h"
+#include "settings/SavedSettings.h"
 
 namespace {
 
@@ -45,6 +48,15 @@ struct ExportOptions {
   const QCommandLineOption& size;
 };
 
+// Why the export cannot take a date, in one sentence; empty when it can.
+QString DateProblem(const QString& text, const std::optional<TDateTime>& day) {
+  if (!day) return QStringLiteral("'%1' is not a date in the form YYYY-MM-DD.").arg(text);
+  if (InDateRange(*day)) return {};
+  return QStringLiteral("'%1' is outside the dates the chart can show, %2 to %3.")
+      .arg(text, QString::fromLatin1(*IsoDate(kDateRange.First)),
+           QString::fromLatin1(*IsoDate(kDateRange.Last)));
+}
+
 // A value the export cannot take ends the program as a file it cannot write does: one line and
 // status 1.
 void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
@@ -57,20 +69,20 @@ void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
     if (!parser.isSet(*option)) continue;
     const QString text = parser.value(*option);
     *date = ParseIsoDate(text);
-    if (!*date && error.isEmpty()) {
-      error = QStringLiteral("--%1: '%2' is no date YYYY-MM-DD from 1601-01-01 to 9999-12-31.")
-                  .arg(option->names().first(), text);
-    }
+    const QString problem = DateProblem(text, *date);
+    if (!problem.isEmpty() && error.isEmpty())
+      error = QStringLiteral("--%1: ").arg(option->names().first()) + problem;
   }
   if (parser.isSet(options.size)) {
     const QString text = parser.value(options.size);
     if (const std::optional<ChartSize> size = ParseChartSize(text)) {
       request.size = *size;
     } else if (error.isEmpty()) {
-      error = QStringLiteral("--size: '%1' is none of little, normal and big.").arg(text);
+      error = QStringLiteral("--size: '%1' is not a size; use little, normal or big.").arg(text);
     }
   }
-  if (request.path.isEmpty() && error.isEmpty()) error = QStringLiteral("--export: no file named.");
+  if (request.path.isEmpty() && error.isEmpty())
+    error = QStringLiteral("--export needs the name of a file.");
   if (!error.isEmpty()) {
     commandLine.answer = {program + QStringLiteral(": ") + error + '\n', 1};
     return;
@@ -88,9 +100,8 @@ void ReadCriticalDaysRequest(const QCommandLineParser& parser, const CriticalDay
     error = QStringLiteral("--critical-days prints the days: not with --export.");
   if (parser.isSet(birth)) {
     birthDate = ParseIsoDate(parser.value(birth));
-    if (!birthDate && error.isEmpty())
-      error = QStringLiteral("--birth: '%1' is no date YYYY-MM-DD from 1601-01-01 to 9999-12-31.")
-                  .arg(parser.value(birth));
+    const QString problem = DateProblem(parser.value(birth), birthDate);
+    if (!problem.isEmpty() && error.isEmpty()) error = QStringLiteral("--birth: ") + problem;
   }
   if (error.isEmpty()) {
     CriticalDaysReading reading = ReadCriticalDays(parser, options, path, birthDate);
@@ -178,7 +189,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   } else if (parser.isSet(exportTo)) {
     ReadExport(parser, {exportTo, birth, date, size}, program, commandLine);
   } else if (parser.isSet(birth) || parser.isSet(date) || parser.isSet(size)) {
-    refuse(QStringLiteral("--birth, --date and --size go with --export."));
+    refuse(QStringLiteral("--birth, --date and --size work only with --export."));
   } else {
     commandLine.tray = parser.isSet(tray);
   }
@@ -204,4 +215,21 @@ int PrintAnswer(const CommandLine::Answer& answer) {
   std::fputs(answer.text.toLocal8Bit().constData(), stream);
   std::fflush(stream);
   return answer.exitCode;
+}
+
+std::optional<TDateTime> ParseIsoDate(QStringView text) {
+  static const QRegularExpression kIso(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+  const QRegularExpressionMatch match = kIso.match(text.toString());
+  if (!match.hasMatch()) return std::nullopt;
+  return EncodeDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(),
+                    match.capturedView(3).toInt());
+}
+
+std::optional<ChartSize> ParseChartSize(QStringView text) {
+  constexpr std::array<std::pair<const char*, ChartSize>, 3> kNames{
+      {{"little", ChartSize::Little}, {"normal", ChartSize::Normal}, {"big", ChartSize::Big}}};
+  for (const auto& [name, size] : kNames) {
+    if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return size;
+  }
+  return std::nullopt;
 }

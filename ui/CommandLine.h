@@ -2,10 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
+#include "export/ChartExport.h"
 #include "model/TDateTime.h"
-#include "ui/ChartExport.h"
 #include "ui/CriticalDaysCommand.h"
 
 // What the command line asks of the program. It is read before the application object exists,
@@ -47,6 +48,13 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Prints the answer where it belongs and gives the exit code.
 int PrintAnswer(const CommandLine::Answer& answer);
+
+// A date written YYYY-MM-DD, as a day number; nothing for text that is no such date. Whether the
+// chart can show it is for the caller to ask (InDateRange).
+std::optional<TDateTime> ParseIsoDate(QStringView text);
+
+// "little", "normal" or "big", ignoring case.
+std::optional<ChartSize> ParseChartSize(QStringView text);
 
 // Saves the chart the command line asks for, reading the settings file for a birth date it does
 // not give and writing none; 0, or 1 with one line on standard error.

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "components/DateSectionEditor.h"
+#include "export/ICalendar.h"
+#include "model/DateRange.h"
 #include "platform/CalendarDay.h"
 #include "platform/Clock.h"
-#include "ui/CriticalDaysCalendar.h"
-#include "ui/SavedSettings.h"
+#include "settings/SavedSettings.h"
+#include "ui/CriticalDaysText.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ CriticalDaysReading ReadCriticalDays(const QCommandLineParser& parser,
   if (parser.isSet(options.With)) {
     request.With = parser.value(options.With).trimmed();
     if (request.People || birth)
-      return {std::nullopt, QStringLiteral("--with names one person: not with --people or --birth.")};
+      return {std::nullopt,
+              QStringLiteral("--with names one person: not with --people or --birth.")};
     if (request.With.isEmpty()) return {std::nullopt, QStringLiteral("--with: no name given.")};
   }
   return {request, {}};
@@ -104,9 +106,8 @@ int RunCriticalDays(const CriticalDaysRequest& request) {
     whom.resize(1);
   }
   // The event of the last day ends the day after it, which must still be a date.
-  const int32_t lastDay = std::min<int64_t>(
-      int64_t{today} + request.Days - 1,
-      static_cast<int64_t>(DayNumber(DateSectionEditor::LastDate())) - 1);
+  const int32_t lastDay =
+      std::min<int64_t>(int64_t{today} + request.Days - 1, int64_t{kDateRange.Last} - 1);
   const std::vector<PersonDay> days = CriticalDaysOf(whom, today, lastDay);
   if (request.CalendarPath.isEmpty()) {
     const QByteArray lines = DayLines(days, words);

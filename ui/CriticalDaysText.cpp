@@ -1,5 +1,6 @@
 #include "ui/CriticalDaysText.h"
 
+#include <QCryptographicHash>
 #include <QLocale>
 #include <algorithm>
 
@@ -7,11 +8,11 @@
 #include "components/TMultiLang.h"
 #include "model/CriticalDays.h"
 #include "platform/CalendarDay.h"
+#include "ui/WebSite.h"
 
 namespace {
 
-constexpr const char* kCycleWords[] = {"wPhysical", "wEmotional", "wIntellectual",
-                                       "wIntuitional"};
+constexpr const char* kCycleWords[] = {"wPhysical", "wEmotional", "wIntellectual", "wIntuitional"};
 
 }  // namespace
 
@@ -95,8 +96,26 @@ std::vector<PersonDay> CriticalDaysOf(const std::vector<Person>& people, int32_t
   for (const Person& person : people)
     for (const CriticalDay& day : CriticalDaysBetween(person.BirthDay, firstDay, lastDay, kind))
       days.push_back({person, day});
-  std::stable_sort(days.begin(), days.end(), [](const PersonDay& a, const PersonDay& b) {
-    return a.Day.Day < b.Day.Day;
-  });
+  std::stable_sort(days.begin(), days.end(),
+                   [](const PersonDay& a, const PersonDay& b) { return a.Day.Day < b.Day.Day; });
   return days;
+}
+
+QString CriticalDayUid(const QString& name, const CriticalDay& day) {
+  const QByteArray who =
+      QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+  return QStringLiteral("%1-%2-%3@%4")
+      .arg(::CalendarDay(day.Day).toString(QStringLiteral("yyyyMMdd")))
+      .arg(day.Cycles)
+      .arg(QString::fromLatin1(who), QString::fromLatin1(kApplicationId));
+}
+
+std::vector<CalendarEvent> CriticalDayEvents(const std::vector<PersonDay>& days,
+                                             const CriticalDaysWords& words) {
+  std::vector<CalendarEvent> events;
+  events.reserve(days.size());
+  for (const PersonDay& day : days)
+    events.push_back({day.Day.Day, words.CalendarDay(day.Who.Name, day.Day.Cycles),
+                      CriticalDayUid(day.Who.Name, day.Day)});
+  return events;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "export/ICalendar.h"
 #include "model/CriticalDayList.h"
 #include "settings/PeopleSection.h"
 
@@ -53,3 +54,11 @@ struct PersonDay {
 // The critical days of each person from firstDay to lastDay, by day, then in the people's order.
 std::vector<PersonDay> CriticalDaysOf(const std::vector<Person>& people, int32_t firstDay,
                                       int32_t lastDay, CriticalKind kind = CriticalKind::Any);
+
+// The same for the same person, day and cycles at every export, so that a calendar that
+// imports the file again updates its events rather than adding them twice.
+QString CriticalDayUid(const QString& name, const CriticalDay& day);
+
+// One all-day event per person and critical day, named as CalendarDay names it.
+std::vector<CalendarEvent> CriticalDayEvents(const std::vector<PersonDay>& days,
+                                             const CriticalDaysWords& words);

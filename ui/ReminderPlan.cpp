@@ -9,8 +9,8 @@ std::vector<Person> RemindedPeople(const ReminderSettings& settings, int32_t bir
   const bool meUnnamed = NoPersonHas(birthDay, people);
   std::vector<Person> kept;
   for (size_t i = 0; i < whom.size(); ++i) {
-    const bool reminded = i == 0 && meUnnamed ? settings.RemindMe
-                                              : !settings.Exclude.contains(whom[i].Name);
+    const bool reminded =
+        i == 0 && meUnnamed ? settings.RemindMe : !settings.Exclude.contains(whom[i].Name);
     if (reminded) kept.push_back(whom[i]);
   }
   return kept;
@@ -24,8 +24,7 @@ DueReminders RemindersDue(const ReminderSettings& settings, const std::vector<Pe
   if (settings.LastDay && *settings.LastDay <= today + kMostDaysAhead)
     firstDay = std::max(firstDay, *settings.LastDay + 1);
   const CriticalKind kind = settings.OnlyMultiple ? CriticalKind::Multiple : CriticalKind::Any;
-  return {CriticalDaysOf(whom, firstDay, lastDay, kind),
-          std::max(lastDay, firstDay - 1)};
+  return {CriticalDaysOf(whom, firstDay, lastDay, kind), std::max(lastDay, firstDay - 1)};
 }
 
 QDateTime NextReminderTime(const QDateTime& now, int minutes) {

@@ -14,9 +14,9 @@ TReminders::TReminders(TfrmMain& main)
     : QObject(&main),
       main_(main),
       alarm_(new WallClockTimer(this)),
-      notifier_(new DesktopNotifier({QString::fromLatin1(kApplicationName),
-                                     QString::fromLatin1(kApplicationId)},
-                                    main.TrayIcon(), this)) {
+      notifier_(new DesktopNotifier(
+          {QString::fromLatin1(kApplicationName), QString::fromLatin1(kApplicationId)},
+          main.TrayIcon(), this)) {
   connect(alarm_, &WallClockTimer::Due, this, &TReminders::RemindDue);
   connect(notifier_, &DesktopNotifier::ShowAsked, this, [this](int key) {
     if (key >= 0 && size_t(key) < told_.size()) main_.ShowDay(told_[size_t(key)].Day.Day);
@@ -29,7 +29,8 @@ void TReminders::RemindDue() {
   const CriticalDaysWords words = main_.CriticalWords();
   const int32_t today = static_cast<int32_t>(WholeDay(Now()));
   const DueReminders due = RemindersDue(
-      settings, RemindedPeople(settings, main_.BirthDay(), main_.People(), words.Me()), today);
+      settings, RemindedPeople(settings, main_.BirthDay(), main_.People().People(), words.Me()),
+      today);
   for (const PersonDay& day : due.Days) {
     told_.push_back(day);
     notifier_->Notify(words.Reminder(day.Who.Name, day.Day.Day, today, day.Day.Cycles),

@@ -1,12 +1,11 @@
 #include "ui/UfAbout.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <algorithm>
 
-#include "platform/Fonts.h"
+#include "files/ProgramFolder.h"
 #include "platform/TScreen.h"
-#include "settings/ProgramFolder.h"
+#include "ui/DialogPattern.h"
 #include "ui/WebSite.h"
 #include "ui_UfAbout.h"
 
@@ -50,7 +49,7 @@ QByteArray DefaultLogoPath() {
 TfrmAbout::TfrmAbout(QWidget* parent, const QByteArray& logoPath)
     : QDialog(parent), ui_(std::make_unique<Ui::frmAbout>()) {
   // Before the memo exists, so that its text is laid out once, in the font it shows.
-  setFont(MsSansSerif8());
+  DialogPattern::UseDialogFont(*this);
   ui_->setupUi(this);
   // A fixed dialog frame from the window system: a title and a close button, nothing to resize.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -64,6 +63,22 @@ TfrmAbout::TfrmAbout(QWidget* parent, const QByteArray& logoPath)
   ui_->GIFImage1->setAccessibleName(QStringLiteral("Logo"));  // a picture has no text to name it
   connect(ui_->Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
   ui_->Memo1->setFocus();
+  // Placed at every show. Until the window manager has framed it, its size is taken for the
+  // client's, so a work area too small for the box is checked once more when it is framed (see
+  // moveEvent). Esc is not a way out: there is no cancel button. Return clicks the Ok button only
+  // while it has the focus, as a push button does; in the memo it starts a new line.
+  pattern_ =
+      new DialogPattern(*this,
+                        {[this] {
+                           if (focusWidget() != ui_->Button1) return false;
+                           ui_->Button1->click();
+                           return true;
+                         },
+                         [] { return true; }},
+                        DialogPattern::Placing::EveryShow, [this] {
+                          awaitingFrame_ = frameGeometry() == geometry();
+                          move(PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size()));
+                        });
 }
 
 TfrmAbout::~TfrmAbout() = default;
@@ -72,16 +87,8 @@ void TfrmAbout::Button1Click() {
   close();
 }
 
-// Placed at every show, before the window system maps it. The first time, that is before its
-// window exists: only then does a window manager take the place for the frame's, where a move of a
-// window it has not framed yet would put the client area there instead. Until the frame is known
-// its size is taken for the client's, so a work area too small for the box is checked once more
-// when the window manager has framed it.
 void TfrmAbout::setVisible(bool visible) {
-  if (visible) {
-    awaitingFrame_ = frameGeometry() == geometry();
-    move(PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size()));
-  }
+  if (visible) pattern_->Showing();
   QDialog::setVisible(visible);
 }
 
@@ -91,24 +98,4 @@ void TfrmAbout::moveEvent(QMoveEvent* event) {
   awaitingFrame_ = false;
   const QPoint place = PlaceInside(TScreen::Areas().WorkArea, frameGeometry().size());
   if (place != pos()) move(place);
-}
-
-// Esc is not a way out: there is no cancel button. Return clicks the Ok button only while it has
-// the focus, as a push button does; in the memo it starts a new line.
-void TfrmAbout::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Escape:
-      event->accept();
-      return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (focusWidget() == ui_->Button1) {
-        ui_->Button1->click();
-        return;
-      }
-      break;
-    default:
-      break;
-  }
-  QDialog::keyPressEvent(event);
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+class DialogPattern;
+
 namespace Ui {
 class frmAbout;
 }
@@ -28,11 +30,11 @@ class TfrmAbout : public QDialog {
   void setVisible(bool visible) override;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
   std::unique_ptr<Ui::frmAbout> ui_;
+  DialogPattern* pattern_ = nullptr;
   bool awaitingFrame_ = false;  // shown, and not yet framed by the window manager
 };
 

@@ -1,6 +1,5 @@
 #include "ui/UfPeople.h"
 
-#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <algorithm>
@@ -12,11 +11,9 @@
 #include "model/Color.h"
 #include "model/Compatibility.h"
 #include "platform/CalendarDay.h"
-#include "platform/Fonts.h"
 #include "platform/TScreen.h"
-#include "ui/DialogCaption.h"
+#include "ui/DialogPattern.h"
 #include "ui/PeopleHost.h"
-#include "ui/ProgramIcon.h"
 #include "ui/ToQColor.h"
 #include "ui_UfPeople.h"
 
@@ -37,11 +34,15 @@ int32_t DayNumberOf(TDateTime value) {
 
 TfrmPeople::TfrmPeople(TPeopleHost& host, QWidget* parent)
     : TForm(parent), ui_(std::make_unique<Ui::frmPeople>()), host_(host) {
-  // Before the controls exist, so that they are built in the one font they show.
-  setFont(MsSansSerif8());
+  DialogPattern::UseDialogFont(*this);
   ui_->setupUi(this);
   SetUpControls();
   ConnectEvents();
+  // Return uses the selected person and Esc closes, wherever the focus is.
+  pattern_ = new DialogPattern(
+      *this,
+      {DialogPattern::Taking([this] { btUseClick(); }), DialogPattern::Taking([this] { close(); })},
+      DialogPattern::Placing::FirstShow, [this] { PlaceFirstTime(); });
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
   Lang->Words = TMultiLang::ReadWords(":/UfPeople.words");
@@ -51,13 +52,7 @@ TfrmPeople::TfrmPeople(TPeopleHost& host, QWidget* parent)
 TfrmPeople::~TfrmPeople() = default;
 
 void TfrmPeople::SetUpControls() {
-  setWindowIcon(ProgramIcon());
-  // The program ends with the main window; hiding this one must not end it.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  SetSizeable(false);
-  PaintAsDialogCaption(*ui_->MarsCaption1);
-  SetCaptionBar(ui_->MarsCaption1);
-  SetClientArea(ui_->ClientArea);
+  DialogPattern::FrameAsDialog(*this, *ui_->MarsCaption1, *ui_->ClientArea, false);
   // A screen reader names each control after the label in front of it, and the keyboard reaches
   // it with the label's underlined letter.
   ui_->lblPeople->setBuddy(ui_->lstPeople);
@@ -96,36 +91,26 @@ void TfrmPeople::SetLanguage(uint8_t index) {
 // The first time beside the main window, so that the chart stays in sight as a person is used,
 // or centred when the screen has no room there; with the Birth Date to start from. Afterwards
 // wherever the user left it.
-void TfrmPeople::showEvent(QShowEvent* event) {
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    ui_->dtBirth->SetValue(WholeDay(host_.BirthInstant()));
-    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect mainFrame = main ? main->frameGeometry() : QRect();
-    const QRect beside(QPoint(mainFrame.right() + 1 + kGapToMain, mainFrame.top()),
-                       frameGeometry().size());
-    if (main && TScreen::Areas().Whole.contains(beside))
-      move(beside.topLeft());
-    else
-      CenterOnScreen();
-  }
-  ShowPeople(Selected());
-  TForm::showEvent(event);
+void TfrmPeople::PlaceFirstTime() {
+  ui_->dtBirth->SetValue(WholeDay(host_.BirthInstant()));
+  const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+  const QRect mainFrame = main ? main->frameGeometry() : QRect();
+  const QRect beside(QPoint(mainFrame.right() + 1 + kGapToMain, mainFrame.top()),
+                     frameGeometry().size());
+  if (main && TScreen::Areas().Whole.contains(beside))
+    move(beside.topLeft());
+  else
+    CenterOnScreen();
 }
 
-// Keys no control took: Return uses the selected person and Esc closes, wherever the focus is.
-void TfrmPeople::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      btUseClick();
-      return;
-    case Qt::Key_Escape:
-      close();
-      return;
-    default:
-      TForm::keyPressEvent(event);
-  }
+void TfrmPeople::setVisible(bool visible) {
+  if (visible) pattern_->Showing();
+  TForm::setVisible(visible);
+}
+
+void TfrmPeople::showEvent(QShowEvent* event) {
+  ShowPeople(Selected());
+  TForm::showEvent(event);
 }
 
 int TfrmPeople::Selected() const {
@@ -137,7 +122,7 @@ void TfrmPeople::ShowPeople(int selected) {
   QListWidget* list = ui_->lstPeople;
   const QSignalBlocker quiet(list);
   list->clear();
-  for (const Person& person : host_.People())
+  for (const Person& person : host_.People().People())
     list->addItem(PersonText(person));
   list->setCurrentRow(std::min(selected, list->count() - 1));
   ShowCompatibility();
@@ -169,14 +154,18 @@ void TfrmPeople::Refuse(const char* wordName) {
 }
 
 void TfrmPeople::btAddClick() {
-  std::vector<Person>& people = host_.People();
-  const std::optional<QString> name = PersonName(ui_->edName->text());
-  if (!name) return Refuse("msgNoName");
-  if (std::any_of(people.begin(), people.end(),
-                  [&](const Person& kept) { return kept.Name == *name; }))
-    return Refuse("msgNameTaken");
-  if (qsizetype(people.size()) >= kMostPeople) return Refuse("msgListFull");
-  people.push_back({DayNumberOf(ui_->dtBirth->Date()), *name});
+  PeopleList& people = host_.People();
+  if (const std::optional<PeopleList::Refusal> refusal =
+          people.Add(ui_->edName->text(), DayNumberOf(ui_->dtBirth->Date()))) {
+    switch (*refusal) {
+      case PeopleList::Refusal::BadName:
+        return Refuse("msgNoName");
+      case PeopleList::Refusal::NameTaken:
+        return Refuse("msgNameTaken");
+      case PeopleList::Refusal::Full:
+        return Refuse("msgListFull");
+    }
+  }
   ui_->lblMessage->clear();
   ui_->edName->clear();
   ShowPeople(int(people.size()) - 1);
@@ -184,8 +173,7 @@ void TfrmPeople::btAddClick() {
 
 void TfrmPeople::btRemoveClick() {
   const int row = Selected();
-  if (row < 0) return Refuse("msgNoneChosen");
-  host_.People().erase(host_.People().begin() + row);
+  if (row < 0 || !host_.People().Remove(size_t(row))) return Refuse("msgNoneChosen");
   ui_->lblMessage->clear();
   ShowPeople(row);
 }

@@ -17,6 +17,7 @@
 namespace Ui {
 class frmPeople;
 }
+class DialogPattern;
 class TMultiLang;
 class TPeopleHost;
 
@@ -36,13 +37,14 @@ class TfrmPeople : public TForm {
   void btAddClick();
   void btRemoveClick();
   void btUseClick();
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetUpControls();
+  void PlaceFirstTime();
   void ConnectEvents();
   void ShowPeople(int selected);
   void Refuse(const char* wordName);
@@ -51,5 +53,5 @@ class TfrmPeople : public TForm {
   std::unique_ptr<Ui::frmPeople> ui_;
   TPeopleHost& host_;
   TMultiLang* Lang = nullptr;
-  bool shownBefore_ = false;
+  DialogPattern* pattern_ = nullptr;
 };

@@ -1,31 +1,28 @@
 #include "ui/UfReminders.h"
 
-#include <QKeyEvent>
 #include <QListWidgetItem>
 #include <optional>
 
 #include "components/TMultiLang.h"
-#include "platform/Fonts.h"
-#include "ui/DialogCaption.h"
-#include "ui/ProgramIcon.h"
+#include "ui/DialogPattern.h"
 #include "ui/fbio.h"
 #include "ui_UfReminders.h"
 
 TfrmReminders::TfrmReminders(TfrmMain& main, QWidget* parent)
     : TForm(parent), ui_(std::make_unique<Ui::frmReminders>()), main_(main) {
-  setFont(MsSansSerif8());
+  DialogPattern::UseDialogFont(*this);
   ui_->setupUi(this);
-  setWindowIcon(ProgramIcon());
-  setAttribute(Qt::WA_QuitOnClose, false);
-  SetSizeable(false);
-  PaintAsDialogCaption(*ui_->MarsCaption1);
-  SetCaptionBar(ui_->MarsCaption1);
-  SetClientArea(ui_->ClientArea);
+  DialogPattern::FrameAsDialog(*this, *ui_->MarsCaption1, *ui_->ClientArea, false);
   ui_->lblDaysAhead->setBuddy(ui_->spnDaysAhead);
   ui_->lblTime->setBuddy(ui_->edTime);
   ui_->lblWhom->setBuddy(ui_->lstWhom);
   connect(ui_->btOK, &QPushButton::clicked, this, &TfrmReminders::btOKClick);
   connect(ui_->btCancel, &QPushButton::clicked, this, &QWidget::close);
+  // Return is OK and Esc Cancel, wherever the focus is; shown again with the settings in force.
+  new DialogPattern(
+      *this,
+      {DialogPattern::Taking([this] { btOKClick(); }), DialogPattern::Taking([this] { close(); })},
+      DialogPattern::Placing::FirstShow, [this] { CenterOnScreen(); });
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
   Lang->Words = TMultiLang::ReadWords(":/UfReminders.words");
@@ -42,18 +39,8 @@ void TfrmReminders::SetLanguage(uint8_t index) {
 
 // Centred the first time, then wherever the user left it; always with the settings in force.
 void TfrmReminders::showEvent(QShowEvent* event) {
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    CenterOnScreen();
-  }
   ShowSettings(main_.Reminders());
   TForm::showEvent(event);
-}
-
-void TfrmReminders::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return (void)close();
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return btOKClick();
-  TForm::keyPressEvent(event);
 }
 
 void TfrmReminders::ShowSettings(const ReminderSettings& settings) {
@@ -67,8 +54,9 @@ void TfrmReminders::ShowSettings(const ReminderSettings& settings) {
   QListWidget* list = ui_->lstWhom;
   list->clear();
   const QString me = main_.CriticalWords().Me();
-  const std::vector<Person> whom = BirthDateAndPeople(main_.BirthDay(), main_.People(), me);
-  meRow_ = NoPersonHas(main_.BirthDay(), main_.People()) ? 0 : -1;
+  const std::vector<Person> whom =
+      BirthDateAndPeople(main_.BirthDay(), main_.People().People(), me);
+  meRow_ = NoPersonHas(main_.BirthDay(), main_.People().People()) ? 0 : -1;
   for (size_t i = 0; i < whom.size(); ++i) {
     auto* item = new QListWidgetItem(whom[i].Name, list);
     const bool isMe = int(i) == meRow_;
@@ -101,7 +89,7 @@ ReminderSettings TfrmReminders::Shown() const {
 // edited or hid by hand stays as it is.
 void TfrmReminders::btOKClick() {
   const bool autostart = ui_->chkAutostart->isChecked();
-  main_.ChangeReminders(Shown(), autostart != autostartShown_ ? std::optional<bool>(autostart)
-                                                              : std::nullopt);
+  main_.ChangeReminders(
+      Shown(), autostart != autostartShown_ ? std::optional<bool>(autostart) : std::nullopt);
   hide();
 }

@@ -37,7 +37,6 @@ class TfrmReminders : public TForm {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ShowSettings(const ReminderSettings& settings);
@@ -45,7 +44,6 @@ class TfrmReminders : public TForm {
   std::unique_ptr<Ui::frmReminders> ui_;
   TfrmMain& main_;
   TMultiLang* Lang = nullptr;
-  bool shownBefore_ = false;
   bool autostartShown_ = false;
   int meRow_ = -1;  // the row of the Birth Date when no person of People has it
 };

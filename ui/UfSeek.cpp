@@ -1,18 +1,15 @@
 #include "ui/UfSeek.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "components/TDateTimePicker.h"
+#include "model/DateRange.h"
 #include "model/SeekDay.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
 #include "platform/FormatDateTime.h"
-#include "ui/DialogCaption.h"
-#include "ui/ProgramIcon.h"
+#include "ui/DialogPattern.h"
 #include "ui/SeekTarget.h"
 #include "ui_UfSeek.h"
 
@@ -26,23 +23,22 @@ QString PercentText(int position) {
 
 TfrmSeek::TfrmSeek(TSeekTarget& target, QWidget* parent)
     : TForm(parent), ui_(std::make_unique<Ui::frmSeek>()), target_(target) {
-  // Before the controls exist, so that they are built in the one font they show.
-  setFont(MsSansSerif8());
+  DialogPattern::UseDialogFont(*this);
   ui_->setupUi(this);
   SetUpControls();
   ConnectEvents();
+  // Centred the first time; afterwards wherever the user left it. Return seeks and Esc
+  // finishes, wherever the focus is.
+  pattern_ = new DialogPattern(*this,
+                               {DialogPattern::Taking([this] { HemisphereButton1Click(); }),
+                                DialogPattern::Taking([this] { hbtFinishClick(); })},
+                               DialogPattern::Placing::FirstShow, [this] { CenterOnScreen(); });
 }
 
 TfrmSeek::~TfrmSeek() = default;
 
 void TfrmSeek::SetUpControls() {
-  setWindowIcon(ProgramIcon());
-  // The program ends with the main window; hiding this one must not end it.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  SetSizeable(true);
-  PaintAsDialogCaption(*ui_->MarsCaption1);
-  SetCaptionBar(ui_->MarsCaption1);
-  SetClientArea(ui_->ClientArea);
+  DialogPattern::FrameAsDialog(*this, *ui_->MarsCaption1, *ui_->ClientArea, true);
   // A screen reader names each control after the label in front of it.
   const std::pair<QLabel*, QWidget*> names[] = {{ui_->Label1, ui_->RPrecision},
                                                 {ui_->lblPh, ui_->sbPhy},
@@ -82,28 +78,9 @@ void TfrmSeek::ConnectEvents() {
   connect(ui_->hbtFinish, &THemisphereButton::OnClick, this, &TfrmSeek::hbtFinishClick);
 }
 
-// Centred the first time; afterwards wherever the user left it.
-void TfrmSeek::showEvent(QShowEvent* event) {
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    CenterOnScreen();
-  }
-  TForm::showEvent(event);
-}
-
-// Keys no control took: Return seeks and Esc finishes, wherever the focus is.
-void TfrmSeek::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      HemisphereButton1Click();
-      return;
-    case Qt::Key_Escape:
-      hbtFinishClick();
-      return;
-    default:
-      TForm::keyPressEvent(event);
-  }
+void TfrmSeek::setVisible(bool visible) {
+  if (visible) pattern_->Showing();
+  TForm::setVisible(visible);
 }
 
 void TfrmSeek::RPrecisionChange() {
@@ -133,7 +110,7 @@ void TfrmSeek::HemisphereButton1Click() {
                                                  ui_->RPrecision->Position(), targets);
   // A day found past the look-for field's range could not be shown there, and the field would
   // put the chart on a day the search did not find.
-  if (!found || !TDateTimePicker::InRange(*found)) {
+  if (!found || !InDateRange(*found)) {
     ShowMessage("Arguments too complex");
     return;
   }
@@ -145,7 +122,7 @@ void TfrmSeek::HemisphereButton1Click() {
 // The keyboard stays on Seek, so a screen reader hears the day found from the dialog's
 // description: told at every search, also one that finds the same day again.
 void TfrmSeek::AnnounceFound(TDateTime day) {
-  const QString text = QStringLiteral("Found ") + FormatDateTime("ddd dd mmm yy", day);
+  const QString text = QStringLiteral("Found ") + FormatDateTime(kReadoutDayFormat, day);
   if (text != accessibleDescription()) return setAccessibleDescription(text);
   QAccessibleEvent told(this, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&told);

@@ -19,6 +19,7 @@
 namespace Ui {
 class frmSeek;
 }
+class DialogPattern;
 class TSeekTarget;
 
 // The seek dialog: a precision knob and four target levels for the day search, which moves the
@@ -42,10 +43,7 @@ class TfrmSeek : public TForm {
   void sbtuiChange();
   void HemisphereButton1Click();
   void hbtFinishClick();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void setVisible(bool visible) override;
 
  private:
   void SetUpControls();
@@ -54,5 +52,5 @@ class TfrmSeek : public TForm {
 
   std::unique_ptr<Ui::frmSeek> ui_;
   TSeekTarget& target_;
-  bool shownBefore_ = false;
+  DialogPattern* pattern_ = nullptr;
 };

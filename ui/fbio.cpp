@@ -10,6 +10,7 @@
 #include "components/TBalloonHint.h"
 #include "model/Cycle.h"
 #include "model/CycleMath.h"
+#include "model/DateRange.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -36,14 +37,6 @@ static_assert(kWeekZoneExtraDays + kDayStep == 7);
 constexpr int kLevelLimit = 100;  // percent
 
 }  // namespace
-
-struct TfrmMain::WindowSize {
-  bool barsShown;
-  int16_t curveWidth;
-  int height, width;
-  TAlign chartAlign;
-  QRect chartPlace;  // for a chart that is not aligned
-};
 
 TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::frmMain>()) {
   // Before the controls exist, so that they are built and laid out in the one font they show.
@@ -217,31 +210,33 @@ ChartView TfrmMain::CurrentChart() const {
   return {state_.ViewDate, ui_->TheDate->Date(), map->width(), map->height(), state_.CurveWidth};
 }
 
-void TfrmMain::ApplySize(const WindowSize& size) {
+void TfrmMain::ApplySize(ChartSize chartSize) {
+  const ChartSizeInfo& size = SizeInfo(chartSize);
   // A hidden date field would keep the keyboard and take typed dates unseen: the chart, shown
   // at every size, takes it and shows where it is.
-  if (!size.barsShown && ui_->pDate->isAncestorOf(focusWidget()))
+  if (!size.BarsShown && ui_->pDate->isAncestorOf(focusWidget()))
     ui_->map->setFocus(Qt::OtherFocusReason);
-  ui_->pDate->setVisible(size.barsShown);
-  ui_->PLegende->setVisible(size.barsShown);
-  state_.CurveWidth = size.curveWidth;
-  SetOuterHeight(size.height);
-  SetOuterWidth(size.width);
-  SetAlign(ui_->map, size.chartAlign);
-  if (size.chartAlign == TAlign::alNone) ui_->map->setGeometry(size.chartPlace);
+  ui_->pDate->setVisible(size.BarsShown);
+  ui_->PLegende->setVisible(size.BarsShown);
+  state_.CurveWidth = size.CurveWidth;
+  SetOuterHeight(size.WindowHeight);
+  SetOuterWidth(size.WindowWidth);
+  SetAlign(ui_->map, size.ChartFillsClient ? TAlign::alClient : TAlign::alNone);
+  if (!size.ChartFillsClient)
+    ui_->map->setGeometry(size.ChartLeft, size.ChartTop, size.ChartWidth, size.ChartHeight);
   DrawChart();
 }
 
 void TfrmMain::mnyLittleClick() {
-  ApplySize({false, 1, 160, 205, TAlign::alClient, {}});
+  ApplySize(ChartSize::Little);
 }
 
 void TfrmMain::mnyNormalClick() {
-  ApplySize({true, 2, 249, 373, TAlign::alNone, QRect(76, 32, 285, 150)});
+  ApplySize(ChartSize::Normal);
 }
 
 void TfrmMain::mnyBigClick() {
-  ApplySize({true, 3, 339, 537, TAlign::alNone, QRect(76, 32, 450, 240)});
+  ApplySize(ChartSize::Big);
 }
 
 void TfrmMain::mapMouseMove(int X, int Y) {
@@ -277,7 +272,7 @@ QString TfrmMain::ReadoutAt(int X, int Y) const {
   const long double ratio = (static_cast<long double>(Y) - H / 2) / state_.Amplitude;
   const long double level =
       std::clamp<long double>(-truncl(ratio * 100), -kLevelLimit, kLevelLimit);
-  const QString day = FormatDateTime("ddd dd mmm yy", pointerDay);
+  const QString day = FormatDateTime(kReadoutDayFormat, pointerDay);
   if (day.isEmpty()) return {};
   return day + "\r\n    " + QString::number(static_cast<int>(level)) + " %";
 }
@@ -285,7 +280,7 @@ QString TfrmMain::ReadoutAt(int X, int Y) const {
 // The day of a column and the levels the chart draws there, named as the legend names them.
 // Dates that give no day offset leave the day alone.
 QString TfrmMain::DayLevelsAt(int column) const {
-  const QString day = FormatDateTime("ddd dd mmm yy", std::trunc(state_.ViewDate - 7) + column);
+  const QString day = FormatDateTime(kReadoutDayFormat, std::trunc(state_.ViewDate - 7) + column);
   if (day.isEmpty()) return {};
   int32_t offset = 0;
   try {
@@ -339,7 +334,7 @@ void TfrmMain::StepViewDate(int direction, bool week) {
 
 // The look-for field could not follow the chart past its range, and the two would disagree.
 void TfrmMain::ShowViewDate(TDateTime viewDate) {
-  if (!TDateTimePicker::InRange(viewDate)) return;
+  if (!InDateRange(viewDate)) return;
   state_.ViewDate = viewDate;
   ui_->DateLookFor->SetDate(state_.ViewDate);
   DrawChart();

@@ -3,7 +3,7 @@
 // The main window (fbio.ui). Names whose meaning is not plain:
 //   map            the chart control; mapMouseMove / mapClick read and step it
 //   DrawAll2       a date field changed: the chart moves to the look-for date and redraws
-//   btRefresh      the round button on the date bar that redraws the chart
+//   btRefresh      the hemisphere button on the date bar that redraws the chart
 //   DateLookForDblClick  a double click on the look-for field: field and chart back to today
 //   FormMouseMove  the pointer is over the window but off the chart: the readout clears
 //   Label1, Label11  the captions "Birth Date" and "Look for" on the date bar pDate
@@ -27,10 +27,9 @@
 
 #include "chart/ChartGeometry.h"
 #include "components/TForm.h"
+#include "export/ChartExport.h"
 #include "model/TDateTime.h"
-#include "settings/PeopleSection.h"
 #include "settings/RemindersSection.h"
-#include "ui/ChartExport.h"
 #include "ui/CriticalDaysText.h"
 #include "ui/PeopleHost.h"
 #include "ui/SeekTarget.h"
@@ -113,7 +112,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   // File > People... shows this window, made at its first use unless one was given before.
   void SetPeopleDialog(TfrmPeople* dialog);
   void mnyPeopleClick();
-  std::vector<Person>& People() override { return people_; }
+  PeopleList& People() override { return people_; }
   void UseBirthDay(int32_t day) override;
 
   // Options > Reminders... and the reminders of critical days (fbioReminders.cpp).
@@ -160,8 +159,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct WindowSize;
-  void ApplySize(const WindowSize& size);
+  void ApplySize(ChartSize size);
   void FormCreate();
   void FormActivate();
   void FormResize();
@@ -195,7 +193,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   std::optional<int> keyColumn_;
   QPointer<QWidget> frmSeek_;
   QPointer<TfrmPeople> frmPeople_;
-  std::vector<Person> people_;
+  PeopleList people_;
   std::vector<Person> peopleRead_;  // as the settings file last held them
   ReminderSettings reminders_;
   TReminders* remindersRunning_ = nullptr;  // only while reminders are on

@@ -1,6 +1,8 @@
 // The main window's side of the People window: showing it, its language, and the birth date it
 // sets.
 #include "components/TMultiLang.h"
+#include "model/DateRange.h"
+#include "ui/DialogPattern.h"
 #include "ui/UfPeople.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
@@ -14,16 +16,13 @@ void TfrmMain::SetPeopleDialog(TfrmPeople* dialog) {
 void TfrmMain::mnyPeopleClick() {
   // Made at its first use: most starts never need it, and it would weigh on every one.
   if (!frmPeople_) SetPeopleDialog(new TfrmPeople(*this, this));
-  frmPeople_->setWindowState(frmPeople_->windowState() & ~Qt::WindowMinimized);
-  frmPeople_->show();
-  frmPeople_->raise();
-  frmPeople_->activateWindow();
+  DialogPattern::BringToFront(*frmPeople_);
 }
 
 // As a date typed in the birth date field: the field keeps its time of day and the chart moves
 // to the look-for date.
 void TfrmMain::UseBirthDay(int32_t day) {
-  if (!TDateTimePicker::InRange(day) || WholeDay(ui_->TheDate->Date()) == day) return;
+  if (!InDateRange(day) || WholeDay(ui_->TheDate->Date()) == day) return;
   ui_->TheDate->SetDate(day);
   DrawAll2();
 }

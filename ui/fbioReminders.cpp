@@ -7,15 +7,16 @@
 #include <QTimer>
 
 #include "components/TMultiLang.h"
+#include "files/FilePath.h"
+#include "model/DateRange.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/SaveFileDialog.h"
 #include "platform/SessionStart.h"
 #include "platform/TTrayIcon.h"
-#include "settings/FilePath.h"
-#include "ui/CriticalDaysCalendar.h"
+#include "settings/SavedSettings.h"
+#include "ui/DialogPattern.h"
 #include "ui/Reminders.h"
-#include "ui/SavedSettings.h"
 #include "ui/UfReminders.h"
 #include "ui/WebSite.h"
 #include "ui/fbio.h"
@@ -26,8 +27,10 @@ namespace {
 constexpr int kExportDays = 365;
 
 SessionStartEntry ThisProgram() {
-  return {QString::fromLatin1(kApplicationId), QString::fromLatin1(kApplicationName),
-          QCoreApplication::applicationFilePath(), {QStringLiteral("--tray")}};
+  return {QString::fromLatin1(kApplicationId),
+          QString::fromLatin1(kApplicationName),
+          QCoreApplication::applicationFilePath(),
+          {QStringLiteral("--tray")}};
 }
 
 ReminderSettings WithoutLastDay(ReminderSettings settings) {
@@ -51,10 +54,7 @@ void TfrmMain::mnyRemindersClick() {
     frmReminders_ = new TfrmReminders(*this, this);
     frmReminders_->SetLanguage(Lang->ActiveLanguage());
   }
-  frmReminders_->setWindowState(frmReminders_->windowState() & ~Qt::WindowMinimized);
-  frmReminders_->show();
-  frmReminders_->raise();
-  frmReminders_->activateWindow();
+  DialogPattern::BringToFront(*frmReminders_);
 }
 
 void TfrmMain::ChangeReminders(const ReminderSettings& settings,
@@ -88,11 +88,8 @@ void TfrmMain::RemindedTo(int32_t day) {
 }
 
 void TfrmMain::ShowDay(int32_t day) {
-  setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-  raise();
-  activateWindow();
-  if (TDateTimePicker::InRange(day)) ui_->DateLookFor->ChangeDate(day);
+  DialogPattern::BringToFront(*this);
+  if (InDateRange(day)) ui_->DateLookFor->ChangeDate(day);
 }
 
 int32_t TfrmMain::BirthDay() const {
@@ -118,9 +115,8 @@ void TfrmMain::mnyExportCriticalClick() {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
   const CriticalDaysWords words = CriticalWords();
   const int32_t today = static_cast<int32_t>(WholeDay(Now()));
-  const std::vector<PersonDay> days =
-      CriticalDaysOf(BirthDateAndPeople(BirthDay(), people_, words.Me()), today,
-                     today + kExportDays - 1);
+  const std::vector<PersonDay> days = CriticalDaysOf(
+      BirthDateAndPeople(BirthDay(), people_.People(), words.Me()), today, today + kExportDays - 1);
   const QByteArray calendar =
       ICalendarText(CriticalDayEvents(days, words), QDateTime::currentDateTimeUtc());
   if (const std::optional<QString> reason = WriteCalendar(path, calendar))

@@ -2,9 +2,9 @@
 #include <QFileInfo>
 
 #include "components/TMultiLang.h"
+#include "export/ChartExport.h"
 #include "platform/Dialogs.h"
 #include "platform/SaveFileDialog.h"
-#include "ui/ChartExport.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 

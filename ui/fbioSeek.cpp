@@ -1,5 +1,6 @@
 // The main window's side of the day search: showing the seek dialog, and the date fields and
 // chart the search reads and moves.
+#include "ui/DialogPattern.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
@@ -9,12 +10,7 @@ void TfrmMain::SetSeekDialog(QWidget* dialog) {
 
 // Non-modal: the main window stays usable, so the user can seek again and watch the chart move.
 void TfrmMain::mnySeekClick() {
-  if (!frmSeek_) return;
-  // Minimised, it would stay out of sight: there may be no task bar that lists it.
-  frmSeek_->setWindowState(frmSeek_->windowState() & ~Qt::WindowMinimized);
-  frmSeek_->show();
-  frmSeek_->raise();
-  frmSeek_->activateWindow();
+  if (frmSeek_) DialogPattern::BringToFront(*frmSeek_);
 }
 
 TDateTime TfrmMain::BirthInstant() const {

@@ -3,13 +3,13 @@
 #include <QDesktopServices>
 #include <QDir>
 
+#include "files/FilePath.h"
+#include "files/ProgramFolder.h"
+#include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TGoToWeb.h"
 #include "platform/TScreen.h"
 #include "platform/TTrayIcon.h"
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
-#include "settings/RegularFile.h"
 #include "ui/ProgramIcon.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"

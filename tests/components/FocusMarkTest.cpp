@@ -90,7 +90,7 @@ TEST_P(FocusMark, StandsOutAtThreeToOneAndTwoPixelsThick) {
   EXPECT_EQ(Picture(control), unfocused) << "without the focus the control looks as before";
 }
 
-QWidget* Domed(QWidget* parent, const char* caption) {
+QWidget* Hemisphere(QWidget* parent, const char* caption) {
   auto* button = new THemisphereButton(parent);
   button->setGeometry(10, 10, 75, 25);
   if (caption) {
@@ -104,38 +104,39 @@ QWidget* Domed(QWidget* parent, const char* caption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, FocusMark,
-    testing::Values(
-        Control{"Knob",
-                [](QWidget* parent) {
-                  auto* knob = new TRotaryKnob(parent);
-                  knob->setGeometry(10, 10, 41, 41);
-                  return knob;
-                }},
-        Control{"ScrollBar",
-                [](QWidget* parent) {
-                  auto* bar = new TScrollBar(parent);
-                  bar->setGeometry(10, 10, 121, 9);
-                  bar->setRange(-100, 100);
-                  return bar;
-                }},
-        Control{"DomedButtonWithCaption", [](QWidget* parent) { return Domed(parent, "Seek"); }},
-        Control{"DomedButtonWithGlyph", [](QWidget* parent) { return Domed(parent, nullptr); }},
-        Control{"ChartColumn",
-                [](QWidget* parent) {
-                  auto* chart = new TImage(parent);
-                  chart->setGeometry(10, 10, 19, 40);  // one day column
-                  chart->Canvas();                     // white until drawn on
-                  chart->SetFocusMark(QRect(0, 0, 19, 40));
-                  return chart;
-                }}),
+    testing::Values(Control{"Knob",
+                            [](QWidget* parent) {
+                              auto* knob = new TRotaryKnob(parent);
+                              knob->setGeometry(10, 10, 41, 41);
+                              return knob;
+                            }},
+                    Control{"ScrollBar",
+                            [](QWidget* parent) {
+                              auto* bar = new TScrollBar(parent);
+                              bar->setGeometry(10, 10, 121, 9);
+                              bar->setRange(-100, 100);
+                              return bar;
+                            }},
+                    Control{"HemisphereButtonWithCaption",
+                            [](QWidget* parent) { return Hemisphere(parent, "Seek"); }},
+                    Control{"HemisphereButtonWithGlyph",
+                            [](QWidget* parent) { return Hemisphere(parent, nullptr); }},
+                    Control{"ChartColumn",
+                            [](QWidget* parent) {
+                              auto* chart = new TImage(parent);
+                              chart->setGeometry(10, 10, 19, 40);  // one day column
+                              chart->Canvas();                     // white until drawn on
+                              chart->SetFocusMark(QRect(0, 0, 19, 40));
+                              return chart;
+                            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The domed buttons paint a face of their own colour: their caption keeps its colour under a
+// The hemisphere buttons paint a face of their own colour: their caption keeps its colour under a
 // dark palette, where the palette's text is white.
-TEST(DomedButton, KeepsItsCaptionLegibleUnderADarkPalette) {
+TEST(HemisphereButtonCaption, KeepsItsCaptionLegibleUnderADarkPalette) {
   QWidget window;
   window.resize(120, 60);
-  QWidget* button = Domed(&window, "Seek");
+  QWidget* button = Hemisphere(&window, "Seek");
   window.show();
   const QImage light = Picture(button);
   QPalette dark = window.palette();
@@ -146,10 +147,10 @@ TEST(DomedButton, KeepsItsCaptionLegibleUnderADarkPalette) {
   EXPECT_EQ(Picture(button), light);
 }
 
-TEST(DomedButton, UnderlinesItsAccessKeyOnlyWhileAltIsHeld) {
+TEST(HemisphereButtonCaption, UnderlinesItsAccessKeyOnlyWhileAltIsHeld) {
   QWidget window;
   window.resize(120, 60);
-  QWidget* button = Domed(&window, "Seek");
+  QWidget* button = Hemisphere(&window, "Seek");
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -8,7 +8,7 @@
 #include <QMovie>
 #include <QTemporaryDir>
 #include <QTest>
-#include "settings/FilePath.h"
+#include "files/FilePath.h"
 
 namespace {
 

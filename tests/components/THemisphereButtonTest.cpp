@@ -11,9 +11,9 @@ const QPoint kCentre(kSize / 2, kSize / 2);
 const QPoint kCorner(2, 2);  // inside the widget, outside the ellipse
 const QPoint kOutside(kSize + 10, kSize + 10);
 
-class DomeButton : public testing::Test {
+class HemisphereButton : public testing::Test {
  protected:
-  DomeButton() {
+  HemisphereButton() {
     button = new THemisphereButton(&window);
     button->setGeometry(0, 0, kSize, kSize);
     button->SetGlyphPath(":/REFRESH");
@@ -57,9 +57,10 @@ void PrintTo(const ClickCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class DomeButtonClicks : public DomeButton, public testing::WithParamInterface<ClickCase> {};
+class HemisphereButtonClicks : public HemisphereButton,
+                               public testing::WithParamInterface<ClickCase> {};
 
-TEST_P(DomeButtonClicks, OnlyForTheLeftButtonPressedAndReleasedInsideTheEllipse) {
+TEST_P(HemisphereButtonClicks, OnlyForTheLeftButtonPressedAndReleasedInsideTheEllipse) {
   const ClickCase& c = GetParam();
   QTest::mousePress(button, c.mouseButton, {}, c.press);
   QTest::mouseRelease(button, c.mouseButton, {}, c.release);
@@ -67,7 +68,7 @@ TEST_P(DomeButtonClicks, OnlyForTheLeftButtonPressedAndReleasedInsideTheEllipse)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DomeButtonClicks,
+    Cases, HemisphereButtonClicks,
     testing::Values(ClickCase{"inside", Qt::LeftButton, kCentre, kCentre, 1},
                     ClickCase{"corner", Qt::LeftButton, kCorner, kCorner, 0},
                     ClickCase{"pressed in the corner", Qt::LeftButton, kCorner, kCentre, 0},
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{"released outside", Qt::LeftButton, kCentre, kOutside, 0},
                     ClickCase{"right button", Qt::RightButton, kCentre, kCentre, 0}));
 
-TEST_F(DomeButton, GlyphSinksOnePixelWhileHeldInsideTheEllipseAndClicksOnReleaseThere) {
+TEST_F(HemisphereButton, GlyphSinksOnePixelWhileHeldInsideTheEllipseAndClicksOnReleaseThere) {
   const QRect up = GlyphBounds(Picture());
   ASSERT_FALSE(up.isEmpty()) << "the glyph did not load";
   EXPECT_TRUE(up.contains(kCentre)) << "centred";
@@ -92,7 +93,7 @@ TEST_F(DomeButton, GlyphSinksOnePixelWhileHeldInsideTheEllipseAndClicksOnRelease
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(DomeButton, CaptionIsCentredAndSinksOnePixelWhileHeld) {
+TEST_F(HemisphereButton, CaptionIsCentredAndSinksOnePixelWhileHeld) {
   button->SetGlyphPath("");
   button->SetCaption("Seek");
   const QRect up = GlyphBounds(Picture());
@@ -104,7 +105,7 @@ TEST_F(DomeButton, CaptionIsCentredAndSinksOnePixelWhileHeld) {
   QTest::mouseRelease(button, Qt::LeftButton, {}, kCentre);
 }
 
-TEST_F(DomeButton, IsADomeLitFromTheUpperLeftInALoweredBevel) {
+TEST_F(HemisphereButton, IsAFaceLitFromTheUpperLeftInALoweredBevel) {
   button->SetGlyphPath("");
   const QImage image = Picture();
   const auto grey = [&](int x, int y) { return qGray(image.pixel(x, y)); };
@@ -114,8 +115,8 @@ TEST_F(DomeButton, IsADomeLitFromTheUpperLeftInALoweredBevel) {
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "corner left unpainted";
 }
 
-// The dome is filled a few rows at a time; no row may be left out, whatever the height.
-TEST_F(DomeButton, EveryRowDownTheMiddleIsPainted) {
+// The face is filled a few rows at a time; no row may be left out, whatever the height.
+TEST_F(HemisphereButton, EveryRowDownTheMiddleIsPainted) {
   button->SetGlyphPath("");
   for (const QSize size : {QSize(44, 28), QSize(59, 29), QSize(7, 50), QSize(120, 9)}) {
     button->resize(size);
@@ -136,16 +137,16 @@ void PrintTo(const EllipseCase& c, std::ostream* os) {
   *os << c.point.x() << "," << c.point.y();
 }
 
-class DomeButtonEllipse : public testing::TestWithParam<EllipseCase> {};
+class HemisphereButtonEllipse : public testing::TestWithParam<EllipseCase> {};
 
 // A wide button, so that mixing up the two radii shows.
-TEST_P(DomeButtonEllipse, HoldsThePixelsWhoseCentresAreInside) {
+TEST_P(HemisphereButtonEllipse, HoldsThePixelsWhoseCentresAreInside) {
   THemisphereButton button;
   button.resize(40, 20);
   EXPECT_EQ(button.InsideEllipse(GetParam().point), GetParam().inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, DomeButtonEllipse,
+INSTANTIATE_TEST_SUITE_P(Points, HemisphereButtonEllipse,
                          testing::Values(EllipseCase{{20, 10}, true}, EllipseCase{{0, 10}, true},
                                          EllipseCase{{39, 9}, true}, EllipseCase{{20, 0}, true},
                                          EllipseCase{{19, 19}, true}, EllipseCase{{5, 3}, true},
@@ -159,7 +160,7 @@ namespace {
 
 // The keyboard reaches the button by Tab alone, sees where it is, and presses it with Space or
 // Return; a click leaves the focus where it was.
-TEST_F(DomeButton, TakesTheFocusByTabShowsItAndClicksOnSpaceOrReturn) {
+TEST_F(HemisphereButton, TakesTheFocusByTabShowsItAndClicksOnSpaceOrReturn) {
   auto* before = new QWidget(&window);
   before->setFocusPolicy(Qt::StrongFocus);
   before->move(0, kSize + 5);
@@ -182,7 +183,7 @@ TEST_F(DomeButton, TakesTheFocusByTabShowsItAndClicksOnSpaceOrReturn) {
 
 // On a screen of twice the density the glyph's diagonals are drawn finer than 2 x 2 blocks of the
 // ordinary one.
-TEST_F(DomeButton, DrawsItsGlyphInFinerStepsOnADenserScreen) {
+TEST_F(HemisphereButton, DrawsItsGlyphInFinerStepsOnADenserScreen) {
   const QImage ordinary = Picture();
   QImage dense(button->size() * 2, QImage::Format_RGB32);
   dense.setDevicePixelRatio(2);

@@ -11,6 +11,7 @@
 #include "components/TLabel.h"
 #include "components/TStatusBar.h"
 #include "platform/Dialogs.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ class MultiLang : public testing::Test {
         "Label1",     "short",                  // a short last row
     };
     // clang-format on
-    SetMessageHandler([this](const QString& text) { messages.push_back(text); });
   }
-  ~MultiLang() override { SetMessageHandler({}); }
 
   QWidget window;
   QLabel* label = new QLabel(&window);
@@ -72,6 +71,8 @@ class MultiLang : public testing::Test {
   QObject* plain = new QObject(&window);
   TMultiLang* lang = new TMultiLang(&window);
   std::vector<QString> messages;
+  ScopedSeam<MessageHandler> messageBox{SetMessageHandler,
+                                        [this](const QString& text) { messages.push_back(text); }};
 };
 
 TEST_F(MultiLang, WritesWhatEachKindOfComponentTakes) {

@@ -1,4 +1,4 @@
-#include "ui/ChartExport.h"
+#include "export/ChartExport.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -18,8 +18,8 @@ class ChartExport : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    birth = *ParseIsoDate(u"1974-12-15");
-    date = *ParseIsoDate(u"2026-12-16");
+    birth = *EncodeDate(1974, 12, 15);
+    date = *EncodeDate(2026, 12, 16);
   }
 
   QString Path(const QString& name) const { return folder.filePath(name); }
@@ -143,21 +143,6 @@ TEST_F(ChartExport, WritesNoSettingsFile) {
   EXPECT_EQ(contents(), before);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList{"chart.png"});
-}
-
-TEST(ChartExportArguments, DatesAndSizesAreReadStrictly) {
-  EXPECT_EQ(ParseIsoDate(u"1974-12-15"), 27378);
-  EXPECT_EQ(ParseIsoDate(u"1601-01-01"), -109205);
-  EXPECT_EQ(ParseIsoDate(u"9999-12-31"), 2958465);
-  for (const char16_t* bad : {u"1600-12-31", u"2026-02-30", u"2026-2-16", u"2026-12-16 ",
-                              u"16/12/2026", u"", u"２０２６-12-16", u"+2026-12-16"}) {
-    EXPECT_EQ(ParseIsoDate(bad), std::nullopt) << QString::fromUtf16(bad).toStdString();
-  }
-  EXPECT_EQ(ParseChartSize(u"little"), ChartSize::Little);
-  EXPECT_EQ(ParseChartSize(u"Normal"), ChartSize::Normal);
-  EXPECT_EQ(ParseChartSize(u"BIG"), ChartSize::Big);
-  EXPECT_EQ(ParseChartSize(u"huge"), std::nullopt);
-  EXPECT_EQ(ParseChartSize(u""), std::nullopt);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/PrinterState.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ void PrintTo(const StateCase& c, std::ostream* os) {
 class PrinterStateAtBegin : public testing::TestWithParam<StateCase> {
  protected:
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-  void TearDown() override { SetPrinterStateQuery({}); }
 
   QTemporaryDir folder;
 };
@@ -35,7 +35,7 @@ class PrinterStateAtBegin : public testing::TestWithParam<StateCase> {
 TEST_P(PrinterStateAtBegin, DecidesWhetherTheJobStarts) {
   const StateCase& c = GetParam();
   QStringList asked;
-  SetPrinterStateQuery([&](const QString& name) {
+  const ScopedSeam<PrinterStateQuery> printers(SetPrinterStateQuery, [&](const QString& name) {
     asked << name;
     return c.state;
   });

@@ -96,7 +96,9 @@ std::ostream& operator<<(std::ostream& out, const WriteCase& c) {
 class Writing : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(Writing, ChangesOnlyTheLineOfTheKey) {
-  EXPECT_EQ(IniWriteValue(GetParam().before, "Options", "Lang", "3"), GetParam().after);
+  QByteArray text = GetParam().before;
+  IniSetValue(text, "Options", "Lang", "3");
+  EXPECT_EQ(text, GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(

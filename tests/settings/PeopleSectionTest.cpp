@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr DayRange kDays{-109205, 2958465};  // 1 January 1601 to 31 December 9999
-
 IniFileText Text(const QByteArray& text) {
   return {IniFileText::Encoding::Bytes, text, {}};
 }
@@ -28,7 +26,7 @@ class ReadingPeople : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadingPeople, KeepsTheGoodEntriesInTheFilesOrder) {
   const QByteArray file = "[Options]\r\nPerson1=1,Elsewhere\r\n[People]\r\n" + GetParam().section +
                           "[Other]\r\nPerson9=2,Nor here\r\n";
-  EXPECT_EQ(IniReadPeople(Text(file), kDays), GetParam().people);
+  EXPECT_EQ(IniReadPeople(Text(file), kDateRange), GetParam().people);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +64,7 @@ TEST(People, AtMostAHundredAreKept) {
   for (int i = 1; i <= 150; ++i)
     section += "Person" + QByteArray::number(i) + "=" + QByteArray::number(i) + ",P" +
                QByteArray::number(i) + "\n";
-  const std::vector<Person> people = IniReadPeople(Text("[People]\n" + section), kDays);
+  const std::vector<Person> people = IniReadPeople(Text("[People]\n" + section), kDateRange);
   ASSERT_EQ(people.size(), size_t(kMostPeople));
   EXPECT_EQ(people.back(), (Person{100, "P100"}));
 }
@@ -81,7 +79,7 @@ TEST(People, AHostileSectionReadsInLinearTime) {
   section.append("Person1=1,Found\n");
   QElapsedTimer timer;
   timer.start();
-  const std::vector<Person> people = IniReadPeople(Text("[People]\n" + section), kDays);
+  const std::vector<Person> people = IniReadPeople(Text("[People]\n" + section), kDateRange);
   EXPECT_LT(timer.elapsed(), 2000);
   EXPECT_EQ(people, (std::vector<Person>{{1, "Found"}}));
 }
@@ -111,7 +109,7 @@ TEST_P(WritingPeople, ReplacesOnlyThePersonKeys) {
   IniFileText file = Text(GetParam().before);
   EXPECT_EQ(IniSetPeople(file, GetParam().people), GetParam().before != GetParam().after);
   EXPECT_EQ(file.text, GetParam().after);
-  EXPECT_EQ(IniReadPeople(file, kDays), GetParam().people);
+  EXPECT_EQ(IniReadPeople(file, kDateRange), GetParam().people);
 }
 
 const std::vector<Person> kTwo{{27378, "Anna Lindqvist"}, {30000, "Jean = Pierre; [x]"}};
@@ -154,7 +152,7 @@ TEST(People, UnicodeNamesSurviveEitherEncoding) {
   for (auto encoding : {IniFileText::Encoding::Bytes, IniFileText::Encoding::Utf16LittleEndian}) {
     IniFileText file{encoding, {}, {}};
     ASSERT_TRUE(IniSetPeople(file, people));
-    EXPECT_EQ(IniReadPeople(DecodeIniFile(EncodeIniFile(file)), kDays), people);
+    EXPECT_EQ(IniReadPeople(DecodeIniFile(EncodeIniFile(file)), kDateRange), people);
   }
 }
 

@@ -8,8 +8,9 @@
 #include <QTemporaryDir>
 #include <climits>
 
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
+#include "files/FilePath.h"
+#include "files/ProgramFolder.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -54,15 +55,12 @@ class Folders : public testing::Test {
     ASSERT_TRUE(root.isValid());
     for (const char* folder : {"program", "home", "xdg"})
       ASSERT_TRUE(QDir(root.path()).mkdir(folder));
-    SetProgramFolder([this] { return Path("program/"); });
   }
-  void TearDown() override {
-    SetProgramFolder({});
-    ::chmod(Path("program").constData(), 0755);
-  }
+  void TearDown() override { ::chmod(Path("program").constData(), 0755); }
   QByteArray Path(const char* under) const { return EncodePath(root.path()) + '/' + under; }
 
   QTemporaryDir root;
+  ScopedSeam<FolderSource> programFolder{SetProgramFolder, [this] { return Path("program/"); }};
 };
 
 class SettingsLocation : public Folders, public testing::WithParamInterface<LocationCase> {};
@@ -110,7 +108,7 @@ TEST_F(Folders, AnUnknownProgramFolderMeansTheUsersOwnFolder) {
   for (const QByteArray& folder :
        {QByteArray(), Path("program/") + QByteArray(PATH_MAX, 'a') + "/"}) {
     SCOPED_TRACE(folder.size());
-    SetProgramFolder([folder] { return folder; });
+    const ScopedSeam<FolderSource> unknown(SetProgramFolder, [folder] { return folder; });
     EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
     EXPECT_EQ(SettingsFileToWrite("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
   }

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
+#include "files/FilePath.h"
+#include "files/ProgramFolder.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -20,10 +22,7 @@ class Folders : public testing::Test {
     ASSERT_TRUE(root.isValid());
     ASSERT_TRUE(QDir(root.path()).mkdir("program"));
   }
-  void TearDown() override {
-    SetProgramFolder({});
-    QFile::remove(DecodePath(UserFile()));
-  }
+  void TearDown() override { QFile::remove(DecodePath(UserFile())); }
   QByteArray Path(const char* under) const { return EncodePath(root.path()) + '/' + under; }
   QByteArray UserFile() const {
     return EncodePath(QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"))) + "/Ondulor/" +
@@ -37,7 +36,7 @@ class Folders : public testing::Test {
 
 // A folder the program may write keeps the file beside it, and the trial leaves nothing there.
 TEST_F(Folders, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
-  SetProgramFolder([this] { return Path("program/"); });
+  const ScopedSeam<FolderSource> program(SetProgramFolder, [this] { return Path("program/"); });
   EXPECT_EQ(SettingsFileToRead(name), Path("program/") + name);
   EXPECT_EQ(SettingsFileToWrite(name), Path("program/") + name);
   EXPECT_TRUE(QDir(DecodePath(Path("program")))
@@ -49,7 +48,8 @@ TEST_F(Folders, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
 // application data, which is read from then on; an unknown folder sends the reads there at once.
 TEST_F(Folders, AFolderThatTakesNoFileSendsTheSettingsToApplicationData) {
   ASSERT_FALSE(qEnvironmentVariable("APPDATA").isEmpty());
-  SetProgramFolder([this] { return Path("missing/"); });
+  std::optional<ScopedSeam<FolderSource>> program;
+  program.emplace(SetProgramFolder, [this] { return Path("missing/"); });
   EXPECT_EQ(SettingsFileToRead(name), Path("missing/") + name);
   EXPECT_EQ(SettingsFileToWrite(name), UserFile());
   QFile own(DecodePath(UserFile()));
@@ -57,7 +57,8 @@ TEST_F(Folders, AFolderThatTakesNoFileSendsTheSettingsToApplicationData) {
   own.close();
   EXPECT_EQ(SettingsFileToRead(name), UserFile());
 
-  SetProgramFolder([] { return QByteArray(); });
+  program.reset();
+  program.emplace(SetProgramFolder, [] { return QByteArray(); });
   EXPECT_EQ(SettingsFileToRead(name), UserFile());
   EXPECT_EQ(SettingsFileToWrite(name), UserFile());
 }

@@ -9,7 +9,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <string>
-#include "settings/FilePath.h"
+#include "files/FilePath.h"
+#include "settings/IniText.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ const QByteArray kHandWritten = "; mine\r\n[Options]\r\nLang=2\r\n[Other]\r\nx=1
 
 QByteArray Native(const QString& path) {
   return EncodePath(path);
+}
+
+// One key read or written, each time from the file as it is on disk then.
+int32_t ReadInteger(const TIniFile& ini, const char* section, const char* key, int32_t fallback) {
+  return IniReadInteger(ini.ReadText().text, section, key, fallback);
+}
+bool WriteInteger(TIniFile ini, const char* section, const char* key, int32_t value) {
+  return ini.WriteIntegers(section, {{key, value}});
 }
 
 class IniFile : public testing::Test {
@@ -42,13 +51,22 @@ class IniFile : public testing::Test {
   QTemporaryDir folder;
 };
 
+// A start reads the settings: what a killed writer left goes then, not at the next save.
+TEST_F(IniFile, AReadClearsLeftovers) {
+  Put(Path(), "[Options]\r\nLang=2\r\n");
+  Put(Path(".ondulor.ini.ondulor-tmp-aB3dE9fG7hJ2"), "x");
+  EXPECT_EQ(ReadInteger(TIniFile(Native(Path())), "Options", "Lang", 0), 2);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+            QStringList{"ondulor.ini"});
+}
+
 TEST_F(IniFile, CreatesAMissingFileAndReadsItBack) {
   TIniFile ini(Native(Path()));
-  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 7), 7);
-  ASSERT_TRUE(ini.WriteInteger("Options", "Last BirthDate", -2));
-  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 1));
+  EXPECT_EQ(ReadInteger(ini, "Options", "Lang", 7), 7);
+  ASSERT_TRUE(WriteInteger(ini, "Options", "Last BirthDate", -2));
+  ASSERT_TRUE(WriteInteger(ini, "Options", "Lang", 1));
   EXPECT_EQ(Get(Path()), "[Options]\r\nLast BirthDate=-2\r\nLang=1\r\n");
-  EXPECT_EQ(ini.ReadInteger("options", "LAST BIRTHDATE", 0), -2);
+  EXPECT_EQ(ReadInteger(ini, "options", "LAST BIRTHDATE", 0), -2);
 }
 
 // Several keys in one replacement end as the same bytes as the keys written one at a time.
@@ -60,9 +78,9 @@ TEST_F(IniFile, KeysWrittenTogetherEndAsKeysWrittenInTurn) {
       Put(Path("in turn.ini"), before);
     }
     TIniFile inTurn(Native(Path("in turn.ini")));
-    ASSERT_TRUE(inTurn.WriteInteger("Options", "Last BirthDate", 367));
-    ASSERT_TRUE(inTurn.WriteInteger("Options", "lang", 3));
-    ASSERT_TRUE(inTurn.WriteInteger("Options", "Last Use", -1));
+    ASSERT_TRUE(WriteInteger(inTurn, "Options", "Last BirthDate", 367));
+    ASSERT_TRUE(WriteInteger(inTurn, "Options", "lang", 3));
+    ASSERT_TRUE(WriteInteger(inTurn, "Options", "Last Use", -1));
     ASSERT_TRUE(
         TIniFile(Native(Path("together.ini")))
             .WriteIntegers("Options", {{"Last BirthDate", 367}, {"lang", 3}, {"Last Use", -1}}));
@@ -95,8 +113,8 @@ TEST_F(IniFile, AWriteThatChangesNothingLeavesTheFileAlone) {
 TEST_F(IniFile, WorksInAFolderWithANonAsciiName) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("Fødselsdag ✓"));
   TIniFile ini(Native(Path("Fødselsdag ✓/ondulor.ini")));
-  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 3));
-  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 3);
+  ASSERT_TRUE(WriteInteger(ini, "Options", "Lang", 3));
+  EXPECT_EQ(ReadInteger(ini, "Options", "Lang", 0), 3);
 }
 
 TEST_F(IniFile, KeepsEveryByteOfALargeBinaryFile) {
@@ -106,8 +124,8 @@ TEST_F(IniFile, KeepsEveryByteOfALargeBinaryFile) {
     byte = static_cast<char>(random.bounded(256));
   Put(Path(), garbage);
   TIniFile ini(Native(Path()));
-  EXPECT_EQ(ini.ReadInteger("Options", "Lang", -9), -9);
-  ASSERT_TRUE(ini.WriteInteger("Options", "Lang", 1));
+  EXPECT_EQ(ReadInteger(ini, "Options", "Lang", -9), -9);
+  ASSERT_TRUE(WriteInteger(ini, "Options", "Lang", 1));
   const QByteArray after = Get(Path());
   EXPECT_TRUE(after.startsWith(garbage));
   EXPECT_TRUE(after.endsWith("[Options]\r\nLang=1\r\n"));
@@ -125,7 +143,7 @@ TEST_F(IniFile, KeepsPermissionsAndWritesThroughALink) {
   ASSERT_TRUE(QFile::setPermissions(target, permissions));
   ASSERT_TRUE(QFile::link(target, Path()));
 
-  ASSERT_TRUE(TIniFile(Native(Path())).WriteInteger("Options", "Lang", 0));
+  ASSERT_TRUE(WriteInteger(TIniFile(Native(Path())), "Options", "Lang", 0));
   EXPECT_TRUE(QFileInfo(Path()).isSymLink());
   EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), target);
   EXPECT_EQ(Get(target), "; mine\r\n[Options]\r\nLang=0\r\n[Other]\r\nx=1\r\n");
@@ -139,14 +157,14 @@ TEST_F(IniFile, KeepsPermissionsAndWritesThroughALink) {
 TEST_F(IniFile, RefusesAReadOnlyFileOrFolderAndLeavesTheFileAsItWas) {
   Put(Path(), kHandWritten);
   ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
-  EXPECT_FALSE(TIniFile(Native(Path())).WriteInteger("Options", "Lang", 0));
+  EXPECT_FALSE(WriteInteger(TIniFile(Native(Path())), "Options", "Lang", 0));
   EXPECT_EQ(Get(Path()), kHandWritten);
-  EXPECT_EQ(TIniFile(Native(Path())).ReadInteger("Options", "Lang", 0), 2) << "still read";
+  EXPECT_EQ(ReadInteger(TIniFile(Native(Path())), "Options", "Lang", 0), 2) << "still read";
 
   ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
   ASSERT_TRUE(QFile::setPermissions(folder.path(), kFolderReadOnly));
-  EXPECT_FALSE(TIniFile(Native(Path())).WriteInteger("Options", "Lang", 0));
-  EXPECT_FALSE(TIniFile(Native(Path("new.ini"))).WriteInteger("Options", "Lang", 0));
+  EXPECT_FALSE(WriteInteger(TIniFile(Native(Path())), "Options", "Lang", 0));
+  EXPECT_FALSE(WriteInteger(TIniFile(Native(Path("new.ini"))), "Options", "Lang", 0));
   ASSERT_TRUE(QFile::setPermissions(folder.path(), kFolderWritable));
   EXPECT_EQ(Get(Path()), kHandWritten);
   EXPECT_FALSE(QFileInfo::exists(Path("new.ini")));
@@ -157,15 +175,15 @@ TEST_F(IniFile, AnUnreadableFileReadsAsDefaultsAndIsNeverWritten) {
   Put(Path(), kHandWritten);
   ASSERT_TRUE(QFile::setPermissions(Path(), {}));
   TIniFile ini(Native(Path()));
-  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 0);
-  EXPECT_FALSE(ini.WriteInteger("Options", "Lang", 1));
+  EXPECT_EQ(ReadInteger(ini, "Options", "Lang", 0), 0);
+  EXPECT_FALSE(WriteInteger(ini, "Options", "Lang", 1));
   ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
   EXPECT_EQ(Get(Path()), kHandWritten);
 
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder.ini"));
   TIniFile notAFile(Native(Path("folder.ini")));
-  EXPECT_EQ(notAFile.ReadInteger("Options", "Lang", 5), 5);
-  EXPECT_FALSE(notAFile.WriteInteger("Options", "Lang", 1));
+  EXPECT_EQ(ReadInteger(notAFile, "Options", "Lang", 5), 5);
+  EXPECT_FALSE(WriteInteger(notAFile, "Options", "Lang", 1));
   EXPECT_TRUE(QFileInfo(Path("folder.ini")).isDir());
 }
 
@@ -190,7 +208,7 @@ TEST_F(IniFile, ReadsAndWritesUtf16InItsOwnByteOrder) {
     SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
     Put(Path(), encode(before, littleEndian));
     TIniFile ini(Native(Path()));
-    EXPECT_EQ(ini.ReadInteger("Options", "Lang", 0), 2);
+    EXPECT_EQ(ReadInteger(ini, "Options", "Lang", 0), 2);
     ASSERT_TRUE(ini.WriteIntegers("Options", {{"Lang", 3}, {"Last Use", -5}}));
     EXPECT_EQ(Get(Path()), encode(after, littleEndian));
   }
@@ -201,8 +219,8 @@ TEST_F(IniFile, ReadsAndWritesUtf16InItsOwnByteOrder) {
 TEST_F(IniFile, AFifoReadsAsDefaultsAtOnceAndIsNeverWritten) {
   ASSERT_EQ(::mkfifo(Native(Path()).constData(), 0666), 0);
   TIniFile ini(Native(Path()));
-  EXPECT_EQ(ini.ReadInteger("Options", "Lang", 4), 4);
-  EXPECT_FALSE(ini.WriteInteger("Options", "Lang", 1));
+  EXPECT_EQ(ReadInteger(ini, "Options", "Lang", 4), 4);
+  EXPECT_FALSE(WriteInteger(ini, "Options", "Lang", 1));
   EXPECT_FALSE(QFileInfo(Path()).isFile()) << "the FIFO is left as it is";
 }
 #else
@@ -210,14 +228,14 @@ TEST_F(IniFile, AFifoReadsAsDefaultsAtOnceAndIsNeverWritten) {
 TEST_F(IniFile, TakesBackslashesAndRefusesAReadOnlyFile) {
   const QByteArray path = Native(QDir::toNativeSeparators(Path()));
   ASSERT_TRUE(path.contains('\\'));
-  ASSERT_TRUE(TIniFile(path).WriteInteger("Options", "Lang", 3));
-  ASSERT_TRUE(TIniFile(path).WriteInteger("Options", "Lang", 2));
+  ASSERT_TRUE(WriteInteger(TIniFile(path), "Options", "Lang", 3));
+  ASSERT_TRUE(WriteInteger(TIniFile(path), "Options", "Lang", 2));
   EXPECT_EQ(Get(Path()), "[Options]\r\nLang=2\r\n");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ondulor.ini"})
       << "no temporary file left behind";
 
   ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly));
-  EXPECT_FALSE(TIniFile(path).WriteInteger("Options", "Lang", 0));
+  EXPECT_FALSE(WriteInteger(TIniFile(path), "Options", "Lang", 0));
   EXPECT_EQ(Get(Path()), "[Options]\r\nLang=2\r\n");
   ASSERT_TRUE(QFile::setPermissions(Path(), kReadOnly | QFileDevice::WriteOwner));
 }

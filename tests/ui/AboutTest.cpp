@@ -9,8 +9,9 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "files/FilePath.h"
 #include "platform/TScreen.h"
-#include "settings/FilePath.h"
+#include "support/ScopedSeam.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 
@@ -86,7 +87,8 @@ TEST_F(AboutTest, StaysWholeOnAScreenTooSmallForItsPlace) {
        {Case{QRect(0, 0, 1280, 994), true, true}, Case{QRect(0, 0, 640, 482), true, false},
         Case{QRect(100, 30, 300, 200), false, false}}) {
     SCOPED_TRACE(c.work.width());
-    TScreen::SetAreas(ScreenAreas{c.work, c.work});
+    const ScopedSeam<std::optional<ScreenAreas>> screen(TScreen::SetAreas,
+                                                        ScreenAreas{c.work, c.work});
     ShowActive();
     const QRect frame = about->frameGeometry();
     EXPECT_EQ(frame.left(), c.keepsLeft ? 348 : c.work.right() + 1 - frame.width());

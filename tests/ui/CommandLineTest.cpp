@@ -88,22 +88,42 @@ INSTANTIATE_TEST_SUITE_P(
             ""},
         ExportCase{{"--export", "x.png", "--birth", "1974-13-15"},
                    {},
-                   "ondulor: --birth: '1974-13-15' is no date YYYY-MM-DD from 1601-01-01 to "
-                   "9999-12-31."},
+                   "ondulor: --birth: '1974-13-15' is not a date in the form YYYY-MM-DD."},
         ExportCase{{"--export", "x.png", "--date", "16/12/2026"},
                    {},
-                   "ondulor: --date: '16/12/2026' is no date YYYY-MM-DD from 1601-01-01 to "
-                   "9999-12-31."},
+                   "ondulor: --date: '16/12/2026' is not a date in the form YYYY-MM-DD."},
+        ExportCase{{"--export", "x.png", "--date", "1600-12-31"},
+                   {},
+                   "ondulor: --date: '1600-12-31' is outside the dates the chart can show, "
+                   "1601-01-01 to 9999-12-31."},
         ExportCase{{"--export", "x.png", "--size", "huge"},
                    {},
-                   "ondulor: --size: 'huge' is none of little, normal and big."},
-        ExportCase{{"--export", ""}, {}, "ondulor: --export: no file named."}));
+                   "ondulor: --size: 'huge' is not a size; use little, normal or big."},
+        ExportCase{{"--export", ""}, {}, "ondulor: --export needs the name of a file."}));
+
+TEST(ExportArguments, DatesAndSizesAreReadStrictly) {
+  EXPECT_EQ(ParseIsoDate(u"1974-12-15"), 27378);
+  EXPECT_EQ(ParseIsoDate(u"1601-01-01"), -109205);
+  EXPECT_EQ(ParseIsoDate(u"9999-12-31"), 2958465);
+  // The form only: whether the chart can show the day is asked apart.
+  EXPECT_EQ(ParseIsoDate(u"1600-12-31"), EncodeDate(1600, 12, 31));
+  for (const char16_t* bad : {u"2026-02-30", u"2026-2-16", u"2026-12-16 ", u"16/12/2026", u"",
+                              u"２０２６-12-16", u"+2026-12-16"}) {
+    EXPECT_EQ(ParseIsoDate(bad), std::nullopt) << QString::fromUtf16(bad).toStdString();
+  }
+  EXPECT_EQ(ParseChartSize(u"little"), ChartSize::Little);
+  EXPECT_EQ(ParseChartSize(u"Normal"), ChartSize::Normal);
+  EXPECT_EQ(ParseChartSize(u"BIG"), ChartSize::Big);
+  EXPECT_EQ(ParseChartSize(u"huge"), std::nullopt);
+  EXPECT_EQ(ParseChartSize(u""), std::nullopt);
+}
 
 // Without --export its values are a mistake of the command line.
-INSTANTIATE_TEST_SUITE_P(
-    ExportValuesAlone, ReadingTheCommandLine,
-    testing::Values(ArgumentsCase{
-        {"--birth", "1974-12-15"}, 2, "ondulor: --birth, --date and --size go with --export."}));
+INSTANTIATE_TEST_SUITE_P(ExportValuesAlone, ReadingTheCommandLine,
+                         testing::Values(ArgumentsCase{
+                             {"--birth", "1974-12-15"},
+                             2,
+                             "ondulor: --birth, --date and --size work only with --export."}));
 
 // What the window system's library takes from the command line itself still reaches it, as a
 // session manager that restarts the program needs.

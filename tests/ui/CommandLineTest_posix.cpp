@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <utility>
 
-#include "ui/ChartExport.h"
+#include "export/ChartExport.h"
 
 #include "platform/TVersionInfoResource.h"
 

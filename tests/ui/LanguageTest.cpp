@@ -91,63 +91,37 @@ TEST_F(MainWindowTest, LegendLabelsSizeThemselvesToTheirText) {
   EXPECT_GT(intellectual->geometry().right(), legend->width()) << "cut at the panel's edge";
 }
 
-// The whole words table as the window reads it: every row's name and its four cells, English,
-// French, Swedish and Finnish; '".Hint' is a hint row, '"' a panel row.
-TEST(WordsTable, HoldsEveryRowInEveryLanguage) {
-  struct Row {
-    const char* name;
-    const char* cells[4];
-  };
-  // clang-format off
-  const Row rows[] = {
-    {"%Form%", "Ondulor", "Ondulor", "Ondulor", "Ondulor"},
-    {"PLegende", "", "", "", ""},
-    {"\".Hint", "Legend", "Légende", "Förklaring", "Selitys"},
-    {"StatusBar", "", "", "", ""},
-    {"\"", "", "", "", ""},
-    {"\"", "", "", "", ""},
-    {"pDate", "", "", "", ""},
-    {"Label11", "Look for", "Pour le", "Välj datum", "Valitse päivä"},
-    {"Label1", "Birth Date", "Né le", "Födelsedatum", "Syntymäaika"},
-    {"btRefresh", "", "", "", ""},
-    {"\".Hint", "Click here to refresh your biorythm", "Cliquer ici pour rafraichir l'affichage", "Klicka här för att uppdatera biorythm", "Päivitä biorytmi tästä"},
-    {"DateLookFor", "", "", "", ""},
-    {"\".Hint", "Here you can enter the date you want to look for your biorythm", "Ici vous pouvez entrer la date à laquelle vous voulez consulter le biorythm", "Här kan du välja datumet som du vill se biorythmen för", "Valitse minkä päivän biorytmin haluat nähdä"},
-    {"TheDate", "", "", "", ""},
-    {"\".Hint", "Enter your Birth Date", "Entrer votre date de naissance", "Fyll i ditt födelsedatum", "Täytä tähän syntymäaikasi"},
-    {"mniRestore", "&Restore", "&Restauration", "&Återställ", "&Palauta"},
-    {"mniQuit", "&Quit", "&Quitter", "&Avsluta", "&Lopeta"},
-    {"mnuOptions2", "&Options", "&Options", "&Alternativ", "&Vaihtoehtoja"},
-    {"mnyLangue", "&Langue", "&Langage", "&Språk", "&Kieli"},
-    {"mnyEnglish", "&English", "&Anglais", "&Engelska", "&Englanti"},
-    {"mnyFrench", "&French", "&Français", "&Franska", "&Ranska"},
-    {"mnySize", "Size", "&Taille", "Storlek", "Koko"},
-    {"mnyLittle", "Little", "&Mini", "Liten", "Pieni"},
-    {"mnyNormal", "Normal", "&Normal", "Normal", "Normaali"},
-    {"mnyBig", "Big", "&Grand", "Stor", "Iso"},
-    {"N1", "?", "?", "?", "?"},
-    {"mnyWebSite", "Go to &web site", "Aller au site Web", "Besök till Web-sidan", "Käy Web-sivulla"},
-    {"mnyAbout", "About", "A propos", "Om", "Esittely"},
-    {"lblPhysique", "Physical", "Physique", "Fysiska", "Fyysinen"},
-    {"lblIntellectual", "Intellectual", "Intelligence", "Intellektuella", "Intellektuellinen"},
-    {"lblEmotion", "Emotional", "Emotivité", "Emotionella", "Emotionaalinen"},
-    {"lblIntuition", "Intuitional", "Intuition", "Intuitiva", "Intuitio"},
-    {"lblaverage", "Average", "Moyenne", "Medel", "Keskimäärä"},
-    {"mnySwedish", "&Swedish", "&Suédois", "&Svenska", "&Ruotsi"},
-    {"mnyFinish", "&Finish", "&Finlandais", "&Finska", "&Suomi"},
-    {"mnyPrint", "&Print", "&Imprimer", "&Skriv ut", "&Tulosta"},
-    // Words the window reads itself, after the rows of its components.
-    {"@Chart", "Chart", "Graphique", "Diagram", "Kaavio"},
-    {"@Close", "Close", "Fermer", "Stäng", "Sulje"},
-  };
-  // clang-format on
+// The words table as the window reads it: rows of a component's name and its words in English,
+// French, Swedish and Finnish. A '".Hint' row holds the hint of the component before it, a '"'
+// row a status panel's text; '%Form%' and the '@' rows are words the window reads itself.
+TEST_F(MainWindowTest, EveryRowOfTheWordsTableReachesItsComponentInEveryLanguage) {
   const QStringList words = TMultiLang::ReadWords(":/fbio.words");
-  ASSERT_EQ(words.size(), std::ssize(rows) * 5);
-  for (qsizetype r = 0; r < std::ssize(rows); ++r) {
-    EXPECT_EQ(words[r * 5], QString::fromUtf8(rows[r].name)) << "row " << r + 1;
-    for (int language = 0; language < 4; ++language) {
-      EXPECT_EQ(words[r * 5 + 1 + language], QString::fromUtf8(rows[r].cells[language]))
-          << "row " << r + 1 << ", language " << language;
+  ASSERT_FALSE(words.isEmpty());
+  ASSERT_EQ(words.size() % 5, 0);
+  void (TfrmMain::*const languages[])() = {&TfrmMain::mnyEnglishClick, &TfrmMain::mnyFrenchClick,
+                                           &TfrmMain::mnySwedishClick, &TfrmMain::mnyFinishClick};
+  for (int language = 0; language < 4; ++language) {
+    (window.get()->*languages[language])();
+    QObject* component = nullptr;
+    for (qsizetype row = 0; row < words.size(); row += 5) {
+      const QString& name = words[row];
+      const QStringList cells = words.mid(row + 1, 4);
+      SCOPED_TRACE(name.toStdString() + ", language " + std::to_string(language));
+      EXPECT_TRUE(cells.count(QString()) == 0 || cells.count(QString()) == 4)
+          << "filled in every language or in none";
+      const QString& word = cells[language];
+      if (name == QLatin1String("\".Hint")) {
+        ASSERT_TRUE(component);
+        EXPECT_EQ(qobject_cast<QWidget*>(component)->toolTip(), word);
+      } else if (name == QLatin1String("\"") || name.startsWith('%') || name.startsWith('@')) {
+        continue;
+      } else {
+        component = window->findChild<QObject*>(name);
+        ASSERT_TRUE(component);
+        if (!word.isEmpty()) {
+          EXPECT_EQ(Shown(*window, name.toUtf8().constData()), word);
+        }
+      }
     }
   }
 }

@@ -12,13 +12,14 @@
 #include "components/TDateTimePicker.h"
 #include "components/TImage.h"
 #include "components/TStatusBar.h"
+#include "files/FilePath.h"
+#include "files/ProgramFolder.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterState.h"
 #include "platform/TScreen.h"
-#include "settings/FilePath.h"
-#include "settings/ProgramFolder.h"
 #include "support/FindChild.h"
+#include "support/ScopedSeam.h"
 #include "ui/fbio.h"
 
 // The main window as the program creates it, with the clock stopped at 10 March 2000 15:00, an
@@ -34,12 +35,7 @@ class MainWindowTest : public testing::Test {
 
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    TScreen::SetAreas(kScreen);
-    SetClock([] { return kNow; });
-    SetMessageHandler([this](const QString& text) { messages.push_back(text); });
-    SetPrinterStateQuery([](const QString&) { return PrinterState::TakesJobs; });
     ASSERT_TRUE(programFolder.isValid());
-    SetProgramFolder([this] { return EncodePath(programFolder.path()) + '/'; });
     ASSERT_TRUE(userConfig.isValid());
     savedConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", EncodePath(userConfig.path()));
@@ -47,12 +43,7 @@ class MainWindowTest : public testing::Test {
   }
   void TearDown() override {
     window.reset();
-    SetProgramFolder({});
     qputenv("XDG_CONFIG_HOME", savedConfig);
-    SetPrinterStateQuery({});
-    SetMessageHandler({});
-    SetClock({});
-    TScreen::SetAreas(std::nullopt);
     QLocale::setDefault(QLocale::system());
   }
 
@@ -76,6 +67,14 @@ class MainWindowTest : public testing::Test {
   QTemporaryDir programFolder;
   QTemporaryDir userConfig;
   QByteArray savedConfig;
-  std::unique_ptr<TfrmMain> window;
   std::vector<QString> messages;
+  ScopedSeam<std::optional<ScreenAreas>> screen{TScreen::SetAreas, kScreen};
+  ScopedSeam<TimeSource> clock{SetClock, [] { return kNow; }};
+  ScopedSeam<MessageHandler> messageBox{SetMessageHandler,
+                                        [this](const QString& text) { messages.push_back(text); }};
+  ScopedSeam<PrinterStateQuery> printers{SetPrinterStateQuery,
+                                         [](const QString&) { return PrinterState::TakesJobs; }};
+  ScopedSeam<FolderSource> programFolderSeam{
+      SetProgramFolder, [this] { return EncodePath(programFolder.path()) + '/'; }};
+  std::unique_ptr<TfrmMain> window;
 };

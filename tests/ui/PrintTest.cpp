@@ -13,6 +13,7 @@
 #include "MainWindowFixture.h"
 #include "platform/PrinterState.h"
 #include "platform/TPrinter.h"
+#include "support/ScopedSeam.h"
 #include "ui/PrintedPicture.h"
 
 namespace {
@@ -141,14 +142,6 @@ class PrintTest : public MainWindowTest {
     MainWindowTest::SetUp();
     ASSERT_TRUE(folder.isValid());
     pdf = folder.filePath("page.pdf");
-    SetPrinterSource([this] {
-      ++jobs;
-      return TPrinter::ToPdfFile(pdf, A4());
-    });
-  }
-  void TearDown() override {
-    SetPrinterSource({});
-    MainWindowTest::TearDown();
   }
 
   // The PDF's pages rasterised with no smoothing of any kind.
@@ -167,6 +160,10 @@ class PrintTest : public MainWindowTest {
   QTemporaryDir folder;
   QString pdf;
   int jobs = 0;
+  ScopedSeam<PrinterSource> printer{SetPrinterSource, [this] {
+                                      ++jobs;
+                                      return TPrinter::ToPdfFile(pdf, A4());
+                                    }};
 };
 
 // Never shown: the page must come from the chart itself, whatever the screen holds.
@@ -265,8 +262,9 @@ class PrintFailure : public PrintTest, public testing::WithParamInterface<Failur
 
 TEST_P(PrintFailure, SaysWhyPrintsNothingAndLeavesTheChartAlone) {
   const FailureCase& c = GetParam();
-  SetPrinterSource([&] { return c.printer(pdf); });
-  SetPrinterStateQuery([&](const QString&) { return c.state; });
+  const ScopedSeam<PrinterSource> printer(SetPrinterSource, [&] { return c.printer(pdf); });
+  const ScopedSeam<PrinterStateQuery> state(SetPrinterStateQuery,
+                                            [&](const QString&) { return c.state; });
   const std::vector<uint32_t> before = Pixels(Map()->Canvas());
 
   window->mnyPrintClick();

@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "model/CriticalDays.h"
 #include "platform/SaveFileDialog.h"
+#include "support/ScopedSeam.h"
 #include "ui/UfReminders.h"
 #include "ui/WebSite.h"
 
@@ -98,8 +99,9 @@ TEST_F(RemindersTest, OkKeepsWhatTheWindowShowsAtOnce) {
   Part<QPushButton>("btOK")->click();
   EXPECT_FALSE(reminders->isVisible());
   const QByteArray saved = Saved();
-  EXPECT_TRUE(saved.contains("[Reminders]\r\nEnabled=1\r\nDaysAhead=7\r\nTime=18:30\r\n"
-                             "Only=double\r\nExclude=Bo\r\n"))
+  EXPECT_TRUE(
+      saved.contains("[Reminders]\r\nEnabled=1\r\nDaysAhead=7\r\nTime=18:30\r\n"
+                     "Only=double\r\nExclude=Bo\r\n"))
       << saved.constData();
   QFile autostart(AutostartFile());
   ASSERT_TRUE(autostart.open(QIODevice::ReadOnly));
@@ -121,8 +123,9 @@ TEST_F(RemindersTest, OkKeepsWhatTheWindowShowsAtOnce) {
 }
 
 TEST_F(RemindersTest, TheBirthDateOfNoPersonIsMine) {
-  Start("[Options]\r\nLast BirthDate=29000\r\n[People]\r\nPerson1=30000,Bo\r\n"
-        "[Reminders]\r\nMe=0\r\n");
+  Start(
+      "[Options]\r\nLast BirthDate=29000\r\n[People]\r\nPerson1=30000,Bo\r\n"
+      "[Reminders]\r\nMe=0\r\n");
   Open();
   EXPECT_EQ(Whom(), (QStringList{"My birth date-", "Bo+"}));
   window->mnyFrenchClick();
@@ -142,12 +145,12 @@ TEST_F(RemindersTest, ShowBringsTheWindowToTheDay) {
 TEST_F(RemindersTest, ExportsEveryonesCriticalDaysFromTheFileMenu) {
   Start(kFamily);
   const QString path = programFolder.filePath("days");
-  SetSaveFileAsker([&](QWidget*, const QString&, const QString& filters, QString*) {
-    EXPECT_EQ(filters, "iCalendar file (*.ics)");
-    return path;
-  });
+  ScopedSeam<SaveFileAsker> dialog{SetSaveFileAsker,
+                                   [&](QWidget*, const QString&, const QString& filters, QString*) {
+                                     EXPECT_EQ(filters, "iCalendar file (*.ics)");
+                                     return path;
+                                   }};
   Control<QAction>("mnyExportCritical")->trigger();
-  SetSaveFileAsker({});
   QFile file(path + ".ics");
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray calendar = file.readAll();

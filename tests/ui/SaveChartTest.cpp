@@ -3,9 +3,10 @@
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
+#include "export/ChartExport.h"
 #include "model/CycleMath.h"
 #include "platform/SaveFileDialog.h"
-#include "ui/ChartExport.h"
+#include "support/ScopedSeam.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ class SaveChartTest : public MainWindowTest {
     BirthDate()->SetValue(kBirth);
     LookFor()->SetDate(kDate);
     window->DrawAll2();
-    SetSaveFileAsker(
-        [this](QWidget*, const QString& caption, const QString& filters, QString* chosen) {
-          asked = caption + " | " + filters;
-          *chosen = filters.split(";;").value(answerFilter);
-          return answer;
-        });
-  }
-  void TearDown() override {
-    SetSaveFileAsker({});
-    MainWindowTest::TearDown();
   }
 
   void Save(const QString& path, int filter = 0) {
@@ -46,6 +37,13 @@ class SaveChartTest : public MainWindowTest {
   QString answer;
   int answerFilter = 0;
   QString asked;
+  ScopedSeam<SaveFileAsker> dialog{
+      SetSaveFileAsker,
+      [this](QWidget*, const QString& caption, const QString& filters, QString* chosen) {
+        asked = caption + " | " + filters;
+        *chosen = filters.split(";;").value(answerFilter);
+        return answer;
+      }};
 };
 
 // The picture the command line writes for a size is the one the window shows at that size,

@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "MainWindowFixture.h"
-#include "settings/FilePath.h"
+#include "files/FilePath.h"
 
 namespace {
 

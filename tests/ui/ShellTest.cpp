@@ -14,8 +14,8 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "files/FilePath.h"
 #include "platform/TTrayIcon.h"
-#include "settings/FilePath.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 
@@ -166,7 +166,7 @@ TEST_F(ShellTest, TheReleaseNotesOfAFolderWhoseNameIsNotText) {
   const int notes = ::open((folder + "whatsnew.txt").constData(), O_WRONLY | O_CREAT, 0644);
   ASSERT_GE(notes, 0);
   ::close(notes);
-  SetProgramFolder([folder] { return folder; });
+  const ScopedSeam<FolderSource> notesFolder(SetProgramFolder, [folder] { return folder; });
   UrlTaker taker;
   Control<QAction>("News")->trigger();
   EXPECT_TRUE(messages.empty());
@@ -212,3 +212,4 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 #include "ShellTest.moc"
+#include "support/ScopedSeam.h"

@@ -1,0 +1,6 @@
+#include "export/CanvasImage.h"
+
+QImage CanvasImage(const TRasterCanvas& canvas) {
+  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
+                canvas.Width() * 4, QImage::Format_RGB32);
+}

@@ -1,0 +1,156 @@
+#include "export/ChartExport.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <array>
+#include <cerrno>
+#include <cmath>
+
+#include "chart/ChartRenderer.h"
+#include "chart/TRasterCanvas.h"
+#include "export/CanvasImage.h"
+#include "files/FilePath.h"
+#include "files/WholeFileWrite.h"
+#include "model/CycleMath.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> kCycleNames{"Physical", "Emotional", "Intellectual",
+                                                 "Intuitional"};
+
+// A level in tenths of a percent, as the table writes it; never "-0.0".
+int64_t Tenths(long double percent) {
+  return std::llround(percent * 10);
+}
+
+QByteArray TenthsText(int64_t tenths) {
+  const QByteArray sign = tenths < 0 ? "-" : "";
+  const int64_t size = std::abs(tenths);
+  return sign + QByteArray::number(size / 10) + '.' + QByteArray::number(size % 10);
+}
+
+// The levels of one day, in percent: the four cycles in legend order, then their average.
+std::array<int64_t, 5> DayTenths(int64_t dayOffset) {
+  std::array<int64_t, 5> tenths{};
+  long double sum = 0;
+  for (TCycle cycle : kCycles) {
+    const long double level = CycleSine(cycle, dayOffset) * 100;
+    tenths[static_cast<size_t>(cycle)] = Tenths(level);
+    sum += level;
+  }
+  tenths[4] = Tenths(sum / kCycles.size());
+  return tenths;
+}
+
+// A curve that stands at zero on a day, or changes sign before the next, crosses zero then.
+bool CrossesZero(int64_t today, int64_t tomorrow) {
+  return (today <= 0 && tomorrow > 0) || (today >= 0 && tomorrow < 0);
+}
+
+// The system's words for the failure, or ours when the writer left none.
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString& reason) {
+  errno = 0;
+  if (WriteWholeFile(EncodePath(path), bytes)) return true;
+  reason = errno != 0 ? qt_error_string(errno) : QStringLiteral("it could not be written whole");
+  return false;
+}
+
+}  // namespace
+
+std::optional<QByteArray> IsoDate(TDateTime day) {
+  const std::optional<CalendarDate> date = DecodeDate(day);
+  if (!date) return std::nullopt;
+  return QByteArray::number(date->Year).rightJustified(4, '0') + '-' +
+         QByteArray::number(date->Month).rightJustified(2, '0') + '-' +
+         QByteArray::number(date->Day).rightJustified(2, '0');
+}
+
+ChartView ChartViewOf(ChartSize size, TDateTime viewDate, TDateTime birthDate) {
+  const ChartSizeInfo& chart = SizeInfo(size);
+  return {viewDate, birthDate, chart.ChartWidth, chart.ChartHeight, chart.CurveWidth};
+}
+
+QImage ChartImage(const ChartView& view) {
+  if (view.Width <= 0 || view.Height <= 0) return {};
+  TRasterCanvas canvas(view.Width, view.Height);
+  ChartTarget target{canvas, canvas.Width(), canvas.Height(), {}, {}};
+  ChartGeometry drawn;
+  DrawChart(target, drawn, view.ViewDate, view.BirthDate, view.CurveWidth);
+  // Copied out of the canvas that goes with this scope.
+  return CanvasImage(canvas).copy();
+}
+
+std::optional<QByteArray> ChartDaysCsv(const ChartView& view) {
+  int32_t offset = 0;
+  try {
+    offset = DayOffset(view.ViewDate, view.BirthDate);
+  } catch (const EDayOffsetError&) {
+    return std::nullopt;
+  }
+  QByteArray csv = "Date";
+  for (const char* name : kCycleNames)
+    csv += QByteArray(",") + name;
+  csv += ",Average,Critical\r\n";
+  const TDateTime firstDay = std::trunc(view.ViewDate - kViewedDayColumn);
+  const int64_t firstOffset = int64_t{offset} - kViewedDayColumn;
+  for (int column = 0; column < kDayColumns; ++column) {
+    const std::optional<QByteArray> date = IsoDate(firstDay + column);
+    if (!date) return std::nullopt;
+    const std::array<int64_t, 5> today = DayTenths(firstOffset + column);
+    const std::array<int64_t, 5> tomorrow = DayTenths(firstOffset + column + 1);
+    csv += *date;
+    for (int64_t level : today)
+      csv += ',' + TenthsText(level);
+    QByteArrayList crossing;
+    for (TCycle cycle : kCycles) {
+      const auto i = static_cast<size_t>(cycle);
+      if (CrossesZero(today[i], tomorrow[i])) crossing += kCycleNames[i];
+    }
+    csv += ',' + crossing.join(' ') + "\r\n";
+  }
+  return csv;
+}
+
+std::optional<ChartSaveFailure> SaveChart(const QString& path, const ChartView& view) {
+  using Kind = ChartSaveFailure::Kind;
+  const QString type = QFileInfo(path).suffix().toLower();
+  QByteArray bytes;
+  if (type == QLatin1String("png")) {
+    const QImage image = ChartImage(view);
+    if (image.isNull()) return ChartSaveFailure{Kind::NoPixels, path, {}};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+  } else if (type == QLatin1String("csv")) {
+    const std::optional<QByteArray> csv = ChartDaysCsv(view);
+    if (!csv) return ChartSaveFailure{Kind::NoDays, path, {}};
+    bytes = *csv;
+  } else {
+    return ChartSaveFailure{Kind::UnknownType, path, {}};
+  }
+  QString reason;
+  if (!WriteWhole(path, bytes, reason)) return ChartSaveFailure{Kind::CannotWrite, path, reason};
+  return std::nullopt;
+}
+
+QString FailureText(const ChartSaveFailure& failure) {
+  using Kind = ChartSaveFailure::Kind;
+  switch (failure.What) {
+    case Kind::UnknownType:
+      return QStringLiteral("Cannot save \"%1\": name it .png for a picture or .csv for a table.")
+          .arg(failure.Path);
+    case Kind::NoPixels:
+      return QStringLiteral("Cannot save \"%1\": the chart has no pixels.").arg(failure.Path);
+    case Kind::NoDays:
+      return QStringLiteral("Cannot save \"%1\": the dates give no chart.").arg(failure.Path);
+    case Kind::CannotWrite:
+      break;
+  }
+  return QStringLiteral("Cannot write \"%1\": %2").arg(failure.Path, failure.Reason);
+}
+
+QString ExportChart(const ChartExportRequest& request) {
+  const ChartView view = ChartViewOf(request.Size, request.ViewDate, request.BirthDate);
+  const std::optional<ChartSaveFailure> failure = SaveChart(request.Path, view);
+  return failure ? FailureText(*failure) : QString();
+}

@@ -1,0 +1,56 @@
+#include "settings/SavedSettings.h"
+
+#include "settings/IniText.h"
+#include "settings/SettingsLocation.h"
+#include "settings/TIniFile.h"
+
+namespace {
+
+int32_t DayNumberOf(TDateTime value) {
+  return static_cast<int32_t>(WholeDay(value));
+}
+
+}  // namespace
+
+SavedSettings ReadSavedSettings(TDateTime today) {
+  const IniFileText file = TIniFile(SettingsFileToRead(kSettingsFileName)).ReadText();
+  const QByteArray section = kOptionsSection.toUtf8();
+  SavedSettings saved;
+  saved.BirthDay = IniReadInteger(file.text, section, kBirthDateKey.toUtf8(), DayNumberOf(today));
+  saved.Language = IniReadInteger(file.text, section, kLanguageKey.toUtf8(), 0);
+  saved.People = IniReadPeople(file, kDateRange);
+  saved.Reminders = IniReadReminders(file);
+  return saved;
+}
+
+SettingsWrite WriteSavedSettings(const SettingsToSave& settings) {
+  SettingsWrite write{SettingsFileToWrite(kSettingsFileName)};
+  TIniFile::TextEdit people;
+  if (settings.People) {
+    people = [&settings](IniFileText& text) { return IniSetPeople(text, *settings.People); };
+  }
+  write.Written = TIniFile(write.Path)
+                      .WriteIntegers(kOptionsSection,
+                                     {{kBirthDateKey, DayNumberOf(settings.BirthDate)},
+                                      {kLastUseKey, DayNumberOf(settings.LastUse)},
+                                      {kLanguageKey, settings.Language}},
+                                     people);
+  return write;
+}
+
+namespace {
+
+QByteArray EditSettings(const TIniFile::TextEdit& edit) {
+  const QByteArray path = SettingsFileToWrite(kSettingsFileName);
+  return TIniFile(path).WriteIntegers(kOptionsSection, {}, edit) ? QByteArray() : path;
+}
+
+}  // namespace
+
+QByteArray WriteReminderSettings(const ReminderSettings& settings) {
+  return EditSettings([&](IniFileText& text) { return IniSetReminders(text, settings); });
+}
+
+QByteArray WriteLastReminded(int32_t day) {
+  return EditSettings([&](IniFileText& text) { return IniSetLastReminded(text, day); });
+}

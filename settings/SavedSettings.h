@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "model/TDateTime.h"
+#include "settings/PeopleSection.h"
+#include "settings/RemindersSection.h"
+
+// The settings file ondulor.ini: its name and its [Options] keys.
+inline const QByteArray kSettingsFileName = "ondulor.ini";
+inline const QString kOptionsSection = QStringLiteral("Options");
+inline const QString kBirthDateKey = QStringLiteral("Last BirthDate");
+inline const QString kLastUseKey = QStringLiteral("Last Use");
+inline const QString kLanguageKey = QStringLiteral("Lang");
+
+// What the program takes from the settings file at start, from one read of the file found for
+// reading. Nothing is written, so that the command line may read the saved birth date too.
+struct SavedSettings {
+  int32_t BirthDay = 0;  // today's when the file has none
+  int32_t Language = 0;
+  std::vector<Person> People;
+  ReminderSettings Reminders;
+};
+SavedSettings ReadSavedSettings(TDateTime today);
+
+// What the program keeps at the end of a run. People is left out (nullptr) when the list has not
+// changed since it was read: the file's [People] section then stays as it is.
+struct SettingsToSave {
+  TDateTime BirthDate = 0;
+  TDateTime LastUse = 0;
+  int32_t Language = 0;
+  const std::vector<Person>* People = nullptr;
+};
+
+// Where the settings went and whether they got there.
+struct SettingsWrite {
+  QByteArray Path;  // the file system's own bytes
+  bool Written = false;
+};
+
+// The three keys go to the disk together, in the order above, with the people when given, in the
+// file found afresh for writing; a file that cannot be written is left as it was.
+SettingsWrite WriteSavedSettings(const SettingsToSave& settings);
+
+// The [Reminders] section as the Reminders window sets it, and the last day reminded of, each
+// written at once in the file found for writing; the path when that failed, else empty.
+QByteArray WriteReminderSettings(const ReminderSettings& settings);
+QByteArray WriteLastReminded(int32_t day);
