@@ -13,6 +13,7 @@ packages=(
   librsvg2-bin desktop-file-utils
   xvfb openbox dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool x11-utils
   trayer
+  dunst python3-icalendar khal
 )
 packages+=("$@")
 

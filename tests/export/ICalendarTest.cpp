@@ -13,9 +13,9 @@ QByteArrayList Lines(const QByteArray& text) {
 }
 
 TEST(CalendarLines, FoldedAt75OctetsNeverInsideACharacter) {
-  for (const QByteArray& line :
-       {QByteArray(74, 'a'), QByteArray(75, 'a'), QByteArray(200, 'b'),
-        "SUMMARY:" + QString(80, QChar(0x00C5)).toUtf8(), "X:" + QString(60, QChar(0x20AC)).toUtf8()}) {
+  for (const QByteArray& line : {QByteArray(74, 'a'), QByteArray(75, 'a'), QByteArray(200, 'b'),
+                                 "SUMMARY:" + QString(80, QChar(0x00C5)).toUtf8(),
+                                 "X:" + QString(60, QChar(0x20AC)).toUtf8()}) {
     const QByteArray folded = FoldedLine(line);
     QByteArray unfolded;
     for (const QByteArray& part : Lines(folded)) {
@@ -23,8 +23,8 @@ TEST(CalendarLines, FoldedAt75OctetsNeverInsideACharacter) {
       EXPECT_LE(part.size() - 1, 75);
       // Each part is whole UTF-8 text.
       EXPECT_EQ(QString::fromUtf8(part).toUtf8(), part);
-      unfolded += part.startsWith(' ') && !unfolded.isEmpty() ? part.mid(1).chopped(1)
-                                                              : part.chopped(1);
+      unfolded +=
+          part.startsWith(' ') && !unfolded.isEmpty() ? part.mid(1).chopped(1) : part.chopped(1);
     }
     EXPECT_EQ(unfolded, line);
   }

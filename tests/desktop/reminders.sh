@@ -1,0 +1,200 @@
+#!/bin/bash
+# Reminders under a real desktop: a private X server with openbox and trayer, a session bus of
+# its own and a real notification server (dunst), watched with dbus-monitor. With reminders on
+# and a person whose critical day is tomorrow, the start sends one Notify that names the person,
+# the day and the cycle, as Ondulor with its desktop entry and a Show action; a second start the
+# same day sends none; with no notification service the balloon shows. `--tray` starts with no
+# window shown and the icon in the tray, and Restore shows the window.
+# Usage: reminders.sh PROGRAM
+set -u
+PROGRAM=$(readlink -f "${1:?usage: reminders.sh PROGRAM}")
+HERE=$(cd "$(dirname "$0")" && pwd)
+RUN=$(mktemp -d /tmp/ondulor-reminders.XXXXXX)
+chmod 700 "$RUN"
+PIDS=()
+
+cleanup() {
+  local pid
+  for pid in "${PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+  sleep 0.2
+  for pid in "${PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$RUN"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+failures=0
+fail() {
+  echo "reminders: $*" >&2
+  for log in "$RUN"/*.log; do [ -s "$log" ] && { echo "--- $log" >&2; tail -20 "$log" >&2; }; done
+  exit 1
+}
+check() {  # check WHAT EXPECTED ACTUAL
+  if [ "$2" = "$3" ]; then
+    echo "ok   $1: $3"
+  else
+    echo "FAIL $1: $3, not $2"
+    failures=$((failures + 1))
+  fi
+}
+waitfor() {
+  local tenths=$(($1 * 10)) k
+  shift
+  for ((k = 0; k < tenths; k++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER QT_QPA_PLATFORM QT_SCALE_FACTOR
+export XDG_RUNTIME_DIR=$RUN XDG_CONFIG_HOME=$RUN/config HOME=$RUN
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$RUN/display" >"$RUN/xvfb.log" 2>&1 &
+PIDS+=($!)
+waitfor 15 test -s "$RUN/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$RUN/display")
+# A bus that starts no service by itself: the notification server runs only while we run it.
+cat >"$RUN/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$RUN</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+dbus-daemon --config-file="$RUN/bus.conf" --nofork --print-address=3 3>"$RUN/bus" \
+  >"$RUN/dbus.log" 2>&1 &
+PIDS+=($!)
+waitfor 10 test -s "$RUN/bus" || fail "no session bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$RUN/bus")
+export DBUS_SESSION_BUS_ADDRESS
+openbox >"$RUN/openbox.log" 2>&1 &
+PIDS+=($!)
+waitfor 15 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+  fail "no window manager"
+trayer --edge top --align left --widthtype pixel --width 120 --heighttype pixel --height 24 \
+  >"$RUN/trayer.log" 2>&1 &
+PIDS+=($!)
+waitfor 15 sh -c "xprop -root | grep -q '_NET_SYSTEM_TRAY_S0'" ||
+  waitfor 5 sh -c "xdotool search --class trayer" || fail "no notification area"
+dbus-monitor "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
+  >"$RUN/notify.txt" 2>"$RUN/monitor.log" &
+PIDS+=($!)
+
+mkdir "$RUN/program"
+cp "$PROGRAM" "$RUN/program/"
+cd "$RUN/program" || fail "no program folder"
+today=$(date +%F)
+tomorrow=$(date -d tomorrow +%F)
+# A birth date with no critical day today or tomorrow, and one critical tomorrow alone, found
+# by the program's own rule.
+days_of() { ./ondulor --critical-days --days 2 --birth "$1" | cut -f1 | tr '\n' ' '; }
+birth_with() {  # birth_with WANTED_DAYS START
+  local day
+  for ((day = 0; day < 60; day++)); do
+    local birth
+    birth=$(date -d "$2 + $day days" +%F)
+    [ "$(days_of "$birth")" = "$1" ] && { echo "$birth"; return 0; }
+  done
+  return 1
+}
+me=$(birth_with "" 1980-01-01) || fail "no birth date without critical days"
+anna=$(birth_with "$tomorrow " 1975-01-01) || fail "no birth date critical tomorrow alone"
+day_number() { echo $((($(date -u -d "$1" +%s) / 86400) + 25569)); }
+printf '[Options]\r\nLast BirthDate=%s\r\n[People]\r\nPerson1=%s,Anna Lindqvist\r\n[Reminders]\r\nEnabled=1\r\n' \
+  "$(day_number "$me")" "$(day_number "$anna")" >ondulor.ini
+export ONDULOR_SETTINGS=$RUN/program/ondulor.ini
+
+window_of() {
+  xdotool search --all --onlyvisible --pid "$1" --name '^Ondulor' 2>/dev/null | head -1
+}
+start() {  # start [ARGUMENTS]: the program, its id in APP
+  QT_QPA_PLATFORM=xcb ./ondulor "$@" >>"$RUN/program.log" 2>&1 &
+  APP=$!
+  PIDS+=($APP)
+}
+stop() {
+  local main
+  main=$(window_of "$APP")
+  [ -n "$main" ] || fail "no window to close"
+  close_with_alt_f4 "$main" "$APP" "$RUN/program.log" || fail "the program did not end"
+}
+notifies() { grep -c 'member=Notify' "$RUN/notify.txt"; }
+. "$HERE/../../scripts/close-window.sh"
+
+dunst >"$RUN/dunst.log" 2>&1 &
+DUNST=$!
+PIDS+=($DUNST)
+waitfor 10 sh -c "dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications" ||
+  fail "the notification server did not start"
+
+start
+waitfor 30 window_of "$APP" || fail "the program showed no window"
+waitfor 10 sh -c "[ \$(grep -c 'member=Notify' '$RUN/notify.txt') -ge 1 ]"
+sleep 1
+check "Notify at the first start" 1 "$(notifies)"
+grep -q 'string "Anna Lindqvist: tomorrow, [A-Za-z ]* critical' "$RUN/notify.txt"
+check "the notification names the person, the day and the cycle" 0 $?
+grep -A1 'member=Notify' "$RUN/notify.txt" | grep -q 'string "Ondulor"'
+check "sent as Ondulor" 0 $?
+grep -A2 'string "desktop-entry"' "$RUN/notify.txt" | grep -q 'variant *string "org\.'
+check "with the desktop entry" 0 $?
+grep -A3 'array \[' "$RUN/notify.txt" | grep -q 'string "show"'
+check "with a Show action" 0 $?
+stop
+grep -q "^LastDay=$(day_number "$tomorrow")" ondulor.ini
+check "the last day reminded kept" 0 $?
+
+start
+waitfor 30 window_of "$APP" || fail "the program showed no window at the second start"
+sleep 2
+check "Notify at a second start the same day" 1 "$(notifies)"
+stop
+
+# No notification service: the balloon, a window of the program's own beside the main window.
+kill "$DUNST"
+waitfor 10 sh -c "! dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications"
+sed -i '/^LastDay=/d' ondulor.ini
+start
+waitfor 30 window_of "$APP" || fail "the program showed no window without notifications"
+balloon() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$APP" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
+  done
+  return 1
+}
+waitfor 10 balloon
+check "the balloon without a notification service" 0 $?
+check "no Notify without a notification service" 1 "$(notifies)"
+stop
+
+# --tray: nothing on the screen but the icon; a double click on it is Restore.
+start --tray
+icon=""
+for ((k = 0; k < 100; k++)); do
+  [ -z "$icon" ] || break
+  for w in $(xdotool search --pid "$APP" 2>/dev/null); do
+    [ "$(xwininfo -id "$w" | awk '/Map State/ {print $3}')" = IsViewable ] || continue
+    case $(xwininfo -id "$w" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}') in
+      1?x1? | 2?x2?) icon=$w ;;
+    esac
+  done
+  sleep 0.1
+done
+[ -n "$icon" ] || fail "--tray: no icon in the notification area"
+sleep 1
+check "--tray: no window shown" "" "$(window_of "$APP")"
+xdotool mousemove --window "$icon" 5 5 click --repeat 2 --delay 60 1
+waitfor 10 window_of "$APP"
+check "--tray: Restore shows the window" 0 $?
+stop
+
+[ "$failures" = 0 ] || fail "$failures checks failed"
