@@ -19,7 +19,7 @@ TfrmReminders::TfrmReminders(TfrmMain& main, QWidget* parent)
   connect(ui_->btOK, &QPushButton::clicked, this, &TfrmReminders::btOKClick);
   connect(ui_->btCancel, &QPushButton::clicked, this, &QWidget::close);
   // Return is OK and Esc Cancel, wherever the focus is; shown again with the settings in force.
-  new DialogPattern(
+  pattern_ = new DialogPattern(
       *this,
       {DialogPattern::Taking([this] { btOKClick(); }), DialogPattern::Taking([this] { close(); })},
       DialogPattern::Placing::FirstShow, [this] { CenterOnScreen(); });
@@ -37,10 +37,14 @@ void TfrmReminders::SetLanguage(uint8_t index) {
   if (meRow_ >= 0) ui_->lstWhom->item(meRow_)->setText(main_.CriticalWords().Me());
 }
 
-// Centred the first time, then wherever the user left it; always with the settings in force.
-void TfrmReminders::showEvent(QShowEvent* event) {
-  ShowSettings(main_.Reminders());
-  TForm::showEvent(event);
+// Placed before it is mapped: centred the first time, then wherever the user left it; always
+// with the settings in force.
+void TfrmReminders::setVisible(bool visible) {
+  if (visible) {
+    pattern_->Showing();
+    ShowSettings(main_.Reminders());
+  }
+  TForm::setVisible(visible);
 }
 
 void TfrmReminders::ShowSettings(const ReminderSettings& settings) {

@@ -17,6 +17,7 @@
 namespace Ui {
 class frmReminders;
 }
+class DialogPattern;
 class TMultiLang;
 class TfrmMain;
 
@@ -34,9 +35,7 @@ class TfrmReminders : public TForm {
   ReminderSettings Shown() const;
 
   void btOKClick();
-
- protected:
-  void showEvent(QShowEvent* event) override;
+  void setVisible(bool visible) override;
 
  private:
   void ShowSettings(const ReminderSettings& settings);
@@ -44,6 +43,7 @@ class TfrmReminders : public TForm {
   std::unique_ptr<Ui::frmReminders> ui_;
   TfrmMain& main_;
   TMultiLang* Lang = nullptr;
+  DialogPattern* pattern_ = nullptr;
   bool autostartShown_ = false;
   int meRow_ = -1;  // the row of the Birth Date when no person of People has it
 };
