@@ -22,7 +22,7 @@ ninja = cmake --build $(1) --target build.ninja -- --quiet && \
     grep -q '^ninja: no work to do\.$$'; then cmake --build $(1) -j $(JOBS) $(2); fi
 
 .PHONY: all bootstrap configure build program run test bench sanitize fuzz screenshot package clean \
-  format check-format
+  format check-format tidy
 
 all: build
 
@@ -89,6 +89,11 @@ format:
 check-format:
 	@scripts/bootstrap.sh clang-format
 	@scripts/check-format.sh
+
+# clang-tidy with the checks .clang-tidy names, over the built tree's compile commands (CI runs it).
+tidy: build
+	@scripts/bootstrap.sh clang-tidy
+	@scripts/tidy.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

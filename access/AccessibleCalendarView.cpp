@@ -79,3 +79,12 @@ QAccessibleInterface* AccessibleCalendarView::child(int index) const {
 int AccessibleCalendarView::indexOfChild(const QAccessibleInterface* child) const {
   return cells_.IndexOf(child);
 }
+
+QAccessibleInterface* AccessibleCalendarView::focusChild() const {
+  if (!View()->hasFocus()) return nullptr;
+  for (int i = 0; i < childCount(); ++i) {
+    QAccessibleInterface* cell = child(i);
+    if (cell && cell->state().focused) return cell;
+  }
+  return nullptr;
+}

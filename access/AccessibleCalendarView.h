@@ -18,6 +18,8 @@ class AccessibleCalendarView : public QAccessibleWidget {
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
+  // The current day, while the table has the keyboard.
+  QAccessibleInterface* focusChild() const override;
 
  private:
   QTableView* View() const;

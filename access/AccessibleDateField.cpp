@@ -1,6 +1,8 @@
 #include "access/AccessibleDateField.h"
 
 #include "components/TDateTimePicker.h"
+#include "model/DateRange.h"
+#include "platform/CalendarDay.h"
 
 AccessibleDateField::AccessibleDateField(TDateTimePicker* field)
     : QAccessibleWidget(field, QAccessible::SpinBox) {}
@@ -11,6 +13,7 @@ TDateTimePicker* AccessibleDateField::Field() const {
 
 void* AccessibleDateField::interface_cast(QAccessible::InterfaceType t) {
   if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
   return QAccessibleWidget::interface_cast(t);
 }
 
@@ -68,4 +71,26 @@ void AccessibleDateField::scrollToSubstring(int, int) {}
 QString AccessibleDateField::attributes(int offset, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = offset;
   return {};
+}
+
+QVariant AccessibleDateField::currentValue() const {
+  return DayNumber(Field()->ShownDate());
+}
+
+void AccessibleDateField::setCurrentValue(const QVariant& value) {
+  bool isNumber = false;
+  const double day = value.toDouble(&isNumber);
+  if (isNumber && InDateRange(day)) Field()->ChangeDate(day);
+}
+
+QVariant AccessibleDateField::maximumValue() const {
+  return kDateRange.Last;
+}
+
+QVariant AccessibleDateField::minimumValue() const {
+  return kDateRange.First;
+}
+
+QVariant AccessibleDateField::minimumStepSize() const {
+  return 1;
 }

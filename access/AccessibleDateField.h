@@ -4,9 +4,11 @@
 
 class TDateTimePicker;
 
-// A date field to a screen reader: a spin button named by its label, whose value and text are
-// the date it shows.
-class AccessibleDateField : public QAccessibleWidget, public QAccessibleTextInterface {
+// A date field to a screen reader: a spin button named by its label, whose text is the date it
+// shows and whose value is that date's day number, so that a new day is told as a new value.
+class AccessibleDateField : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleValueInterface {
  public:
   explicit AccessibleDateField(TDateTimePicker* field);
 
@@ -28,6 +30,13 @@ class AccessibleDateField : public QAccessibleWidget, public QAccessibleTextInte
   int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int startIndex, int endIndex) override;
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+  // A value set from outside is a day the user picked.
+  QVariant currentValue() const override;
+  void setCurrentValue(const QVariant& value) override;
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override;
 
  private:
   TDateTimePicker* Field() const;

@@ -14,10 +14,12 @@ QString AccessibleHemisphereButton::text(QAccessible::Text t) const {
     return Button()->Caption().isEmpty() ? widget()->toolTip() : Button()->Caption();
   }
   if (t == QAccessible::Accelerator) return Button()->Accelerator().toString();
-  // A glyph button is named by its hint, which would otherwise be read again as its description.
+  // A glyph button is named by its hint, or by words of the hint's kind that stand for it: the
+  // hint would otherwise be read again as its description.
   if (t == QAccessible::Description) {
     const QString description = QAccessibleWidget::text(t);
-    return description == text(QAccessible::Name) ? QString() : description;
+    const bool isHint = Button()->Caption().isEmpty() && description == widget()->toolTip();
+    return isHint || description == text(QAccessible::Name) ? QString() : description;
   }
   return QAccessibleWidget::text(t);
 }

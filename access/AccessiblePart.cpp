@@ -66,3 +66,34 @@ int AccessibleParts::IndexOf(const QAccessibleInterface* part) const {
   }
   return -1;
 }
+
+KeyedAccessibleParts::~KeyedAccessibleParts() {
+  for (const auto& [key, id] : ids_)
+    QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* KeyedAccessibleParts::At(qint64 key,
+                                               const std::function<AccessiblePart*(qint64)>& make) {
+  auto found = ids_.find(key);
+  if (found == ids_.end())
+    found = ids_.emplace(key, QAccessible::registerAccessibleInterface(make(key))).first;
+  return QAccessible::accessibleInterface(found->second);
+}
+
+std::optional<qint64> KeyedAccessibleParts::KeyOf(const QAccessibleInterface* part) const {
+  for (const auto& [key, id] : ids_) {
+    if (QAccessible::accessibleInterface(id) == part) return key;
+  }
+  return std::nullopt;
+}
+
+void KeyedAccessibleParts::KeepOnly(const std::function<bool(qint64)>& kept) {
+  for (auto it = ids_.begin(); it != ids_.end();) {
+    if (kept(it->first)) {
+      ++it;
+    } else {
+      QAccessible::deleteAccessibleInterface(it->second);
+      it = ids_.erase(it);
+    }
+  }
+}

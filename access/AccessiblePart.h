@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 // A part of a control that is no widget of its own (a status panel, a close button painted on a
@@ -59,4 +61,24 @@ class AccessibleParts {
 
  private:
   std::vector<QAccessible::Id> ids_;
+};
+
+// Parts known by a key rather than a place, such as the days of a chart that moves through time:
+// the part of a key is registered once and stays the same one while the key is in use, so that a
+// screen reader hears a move to another key as a move to another part.
+class KeyedAccessibleParts {
+ public:
+  KeyedAccessibleParts() = default;
+  KeyedAccessibleParts(const KeyedAccessibleParts&) = delete;
+  KeyedAccessibleParts& operator=(const KeyedAccessibleParts&) = delete;
+  ~KeyedAccessibleParts();
+
+  // The part of `key`, made by `make` the first time it is asked for.
+  QAccessibleInterface* At(qint64 key, const std::function<AccessiblePart*(qint64)>& make);
+  std::optional<qint64> KeyOf(const QAccessibleInterface* part) const;
+  // Lets go of the parts whose keys are not kept.
+  void KeepOnly(const std::function<bool(qint64)>& kept);
+
+ private:
+  std::map<qint64, QAccessible::Id> ids_;
 };

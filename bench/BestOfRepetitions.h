@@ -10,7 +10,8 @@
 // Every benchmark here compares a subject with a floor measured in the same run. The
 // repetitions of all of them are interleaved at random so that floor and subject see the same
 // machine, and each keeps its best time per iteration, so that the ratios are not at the mercy
-// of what else the machine is doing.
+// of what else the machine is doing. The time is the process's CPU time: on a machine with more
+// runnable processes than cores, the time spent waiting for a core is the load's, not the work's.
 
 inline double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
@@ -23,7 +24,7 @@ class BestTimes : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
-        times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
       }
     }
   }

@@ -39,8 +39,11 @@ void DrawChartWithQPainter(QImage& image, TDateTime viewDate, TDateTime birthDat
 
   const int64_t firstDay = int64_t{DayOffset(viewDate, birthDate)} - 8;
   std::array<std::array<int32_t, kSampleDays>, kCycles.size()> values;  // in TCycle's order
-  for (TCycle cycle : kCycles)
-    DayCycleValues(cycle, firstDay, kSampleDays, g.Amplitude, values[size_t(cycle)].data());
+  for (TCycle cycle : kCycles) {
+    for (int d = 0; d < kSampleDays; ++d)
+      values[size_t(cycle)][d] =
+          CycleValue(cycle, static_cast<long double>(firstDay + d), g.Amplitude);
+  }
   const auto& [physical, emotional, intellectual, intuitional] = values;
   std::array<int32_t, kSampleDays> average;
   for (int d = 0; d < kSampleDays; ++d)

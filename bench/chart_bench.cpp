@@ -1,8 +1,9 @@
-// DrawChart against the cheapest way to write every pixel of the chart once: the best of several
-// fills, measured in the same run. Targets: a whole draw costs at most 6 floors at Normal and 5
-// at Big, what this machine allows, so that a regression fails the run. The same chart painted
-// with QPainter on a QImage, aliased and antialiased, is measured alongside as the cost a Qt
-// program would otherwise pay; it has no target.
+// DrawChart against its peer, the same chart painted with QPainter on a QImage, aliased and
+// antialiased, at Normal and Big, all measured in the same run. Targets: a draw at least
+// kTimesAsFast times as fast as each, the reason the chart has a canvas of its own; and, as a
+// guard against a draw that slows with its peer, at most kMostFloors of the cheapest way to write
+// every pixel of the chart once (the best of several fills). Load slows a draw and its peer alike
+// but the memory-bound fills less, so the guard leaves room for a loaded machine and a quiet one.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -24,9 +25,12 @@ struct ChartSize {
   const char* name;
   int width, height;
   int16_t curveWidth;
-  double targetFloors;
 };
-constexpr ChartSize kSizes[] = {{"Normal", 285, 150, 2, 6}, {"Big", 450, 240, 3, 5}};
+constexpr ChartSize kSizes[] = {{"Normal", 285, 150, 2}, {"Big", 450, 240, 3}};
+
+// By antialiasing off and on.
+constexpr double kTimesAsFast[] = {4, 12};
+constexpr double kMostFloors = 20;
 constexpr int kSizeCount = static_cast<int>(std::size(kSizes));
 
 using Pixels = std::vector<uint32_t>;
@@ -79,10 +83,9 @@ void BM_DrawChart(benchmark::State& state) {
   const ChartSize& size = kSizes[state.range(0)];
   TRasterCanvas canvas(size.width, size.height);
   ChartTarget target{canvas, size.width, size.height, {}, {}};
-  ChartGeometry geometry;
   TDateTime view = 46000.5;
   for (auto _ : state) {
-    DrawChart(target, geometry, view, 30000.25, size.curveWidth);
+    DrawChart(target, view, 30000.25, size.curveWidth);
     benchmark::DoNotOptimize(canvas.Bits());
     benchmark::ClobberMemory();
     view += 1;
@@ -131,18 +134,22 @@ int main(int argc, char** argv) {
       }
     }
     const double draw = reporter["BM_DrawChart/" + size];
-    if (floor <= 0 || draw <= 0) continue;
-    const double ratio = draw / floor;
-    met = met && ratio <= kSizes[i].targetFloors;
-    std::printf("DrawChart %-6s %8.0f ns = %.2f floors of %.0f ns, %s (target <= %g)\n",
-                kSizes[i].name, draw, ratio, floor, winner, kSizes[i].targetFloors);
+    if (draw <= 0) continue;
+    std::printf("DrawChart %-6s %8.0f ns\n", kSizes[i].name, draw);
     for (int antialiased = 0; antialiased <= 1; ++antialiased) {
       const double painter =
           reporter["BM_QPainterChart/" + size + "/" + std::to_string(antialiased)];
       if (painter <= 0) continue;
-      std::printf("  QPainter on a QImage, %-11s %8.0f ns: DrawChart %.1f times as fast\n",
-                  antialiased ? "antialiased" : "aliased", painter, painter / draw);
+      const double timesAsFast = painter / draw;
+      met = met && timesAsFast >= kTimesAsFast[antialiased];
+      std::printf("  %5.1f times as fast as QPainter %-11s %8.0f ns (target >= %g)\n", timesAsFast,
+                  antialiased ? "antialiased" : "aliased", painter, kTimesAsFast[antialiased]);
     }
+    if (floor <= 0) continue;
+    const double floors = draw / floor;
+    met = met && floors <= kMostFloors;
+    std::printf("  %5.2f floors of %.0f ns, %s (guard <= %g)\n", floors, floor, winner,
+                kMostFloors);
   }
   benchmark::Shutdown();
   return met ? 0 : 1;

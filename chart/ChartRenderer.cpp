@@ -13,15 +13,18 @@ void Refresh(ChartTarget& target) {
   if (target.Refresh) target.Refresh();
 }
 
-// Each curve's value on each sample day, found one cycle at a time.
+// Each curve's value on each sample day.
 struct DaySamples {
   int32_t Cycle[kCycles.size()][kSampleDays];  // in TCycle's order
   int32_t Average[kSampleDays];
 };
 
 void SampleDays(int64_t firstDay, int32_t scale, DaySamples& s) {
-  for (TCycle cycle : kCycles)
-    DayCycleValues(cycle, firstDay, kSampleDays, scale, s.Cycle[static_cast<int>(cycle)]);
+  for (TCycle cycle : kCycles) {
+    for (int d = 0; d < kSampleDays; ++d)
+      s.Cycle[static_cast<int>(cycle)][d] =
+          CycleValue(cycle, static_cast<long double>(firstDay + d), scale);
+  }
   const auto& [physical, emotional, intellectual, intuitional] = s.Cycle;
   for (int d = 0; d < kSampleDays; ++d)
     s.Average[d] = CycleAverage(physical[d], emotional[d], intellectual[d], intuitional[d]);
@@ -48,11 +51,11 @@ int ScaledPenWidth(int width, double pixelRatio) {
   return std::max(1, static_cast<int>(std::lround(width * pixelRatio)));
 }
 
-void DrawChartFrame(ChartTarget& target, ChartGeometry& geometry) {
+ChartGeometry DrawChartFrame(ChartTarget& target) {
   TCanvas& canvas = target.Canvas;
   const ChartScale scale{target.PixelRatio};
   const int32_t w = target.Width, h = target.Height;
-  geometry = ComputeChartGeometry(scale.ToChart(w), scale.ToChart(h));
+  const ChartGeometry geometry = ComputeChartGeometry(scale.ToChart(w), scale.ToChart(h));
   // Every position is the chart's own scaled to the screen; those near the right and bottom
   // edges are measured from them, so that the frame meets the edges at any ratio.
   auto at = [&scale](int64_t p) { return static_cast<int>(scale.ToScreen(p)); };
@@ -72,7 +75,7 @@ void DrawChartFrame(ChartTarget& target, ChartGeometry& geometry) {
 
   canvas.Brush.Color = clAqua;
   canvas.Pen.Color = clAqua;
-  const int32_t dayWidth = geometry.DayWidth;
+  const int64_t dayWidth = geometry.DayWidth;
   canvas.Rectangle(at(kViewedDayColumn * dayWidth), at(2), at((kViewedDayColumn + 1) * dayWidth),
                    h - at(1));
   Refresh(target);
@@ -88,11 +91,11 @@ void DrawChartFrame(ChartTarget& target, ChartGeometry& geometry) {
   const int zeroRow = static_cast<int>(scale.PenCentre(geometry.MidY, 1, thinPen));
   canvas.MoveTo(columns.First, zeroRow);
   canvas.LineTo(columns.Last, zeroRow);
+  return geometry;
 }
 
-void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
-               TDateTime birthDate, int16_t curveWidth) {
-  DrawChartFrame(target, geometry);
+void DrawChart(ChartTarget& target, TDateTime viewDate, TDateTime birthDate, int16_t curveWidth) {
+  const ChartGeometry g = DrawChartFrame(target);
 
   int32_t offset = 0;
   try {
@@ -107,7 +110,6 @@ void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
   const int screenPen = ScaledPenWidth(curveWidth, scale.Ratio);
   canvas.Pen.Width = screenPen;
   // The curves follow the chart's own days and zero line, sampled at the screen's amplitude.
-  const ChartGeometry& g = geometry;
   const int chartPen = std::max<int>(curveWidth, 1);
   const int64_t zeroRow = scale.PenCentre(g.MidY, chartPen, screenPen);
   const auto amplitude = static_cast<int32_t>(scale.ToScreen(g.Amplitude));

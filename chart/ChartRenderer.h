@@ -35,12 +35,11 @@ struct ChartTarget {
 // A pen of the chart's pixels in the screen's pixels: scaled and rounded, never thinner than 1.
 int ScaledPenWidth(int width, double pixelRatio);
 
-// Computes the geometry, in the chart's own pixels whatever the screen, and paints background,
-// frame, viewed-day band, day grid and zero line.
-void DrawChartFrame(ChartTarget& target, ChartGeometry& geometry);
+// Paints background, frame, viewed-day band, day grid and zero line, and returns the geometry they
+// follow, in the chart's own pixels whatever the screen.
+ChartGeometry DrawChartFrame(ChartTarget& target);
 
 // Paints the whole chart: the frame, then the four cycles and their average over sixteen day
 // steps around the viewed date. When the two dates give no day offset it shows the invalid-date
 // message and leaves the frame without curves.
-void DrawChart(ChartTarget& target, ChartGeometry& geometry, TDateTime viewDate,
-               TDateTime birthDate, int16_t curveWidth);
+void DrawChart(ChartTarget& target, TDateTime viewDate, TDateTime birthDate, int16_t curveWidth);

@@ -16,39 +16,6 @@ int64_t EffectivePenWidth(int width) {
   return std::max(width, 1);
 }
 
-// Lines up to this long walk in fixed point (see LineWalk).
-constexpr int64_t kLongestFixedPointLine = 46340;
-
-// db / da in 32.32 fixed point, rounded up.
-uint64_t FixedPointSlope(int64_t db, int64_t da) {
-  return ((static_cast<uint64_t>(db) << 32) + static_cast<uint64_t>(da) - 1) /
-         static_cast<uint64_t>(da);
-}
-
-// A line whose pen stays on the buffer, from its first visible step. The minor offset at step i,
-// floor(i * db / da + 1/2), is read from a 32.32 fixed-point slope rounded up: its error stays
-// below 1/(2 * da), the least distance of an offset that is not whole from the next whole number,
-// while 2 * da * da <= 2^32. So every step stands on its own and none waits for the one before.
-struct LineWalk {
-  uint32_t* run;          // the pen's run across the major axis at the first step
-  uint64_t phase, slope;  // the first step's offset plus one half, and db / da, in 32.32
-  int64_t majorStep, minorStep, minorStride;
-};
-
-// A width of 0 takes the pen's own; the chart's widths are fixed so that the run unrolls.
-template <int kWidth>
-void WalkOnBuffer(const LineWalk& walk, int64_t steps, int64_t penWidth, uint32_t pen) {
-  const int64_t width = kWidth > 0 ? kWidth : penWidth;
-  const int64_t firstOffset = static_cast<int64_t>(walk.phase >> 32);
-  uint64_t phase = walk.phase;
-  for (int64_t k = 0; k < steps; ++k, phase += walk.slope) {
-    const int64_t moved = static_cast<int64_t>(phase >> 32) - firstOffset;
-    uint32_t* const run = walk.run + k * walk.majorStep + moved * walk.minorStep;
-    for (int64_t m = 0; m < width; ++m)
-      run[m * walk.minorStride] = pen;
-  }
-}
-
 // A line along its longer (major) axis a and its other (minor) axis b, with the buffer's
 // extent and stride along each.
 struct LineAxes {
@@ -57,8 +24,7 @@ struct LineAxes {
   int64_t majorExtent, minorExtent, majorStride, minorStride;
 };
 
-[[gnu::always_inline]] inline LineAxes AxesOf(int64_t x0, int64_t y0, int64_t x1, int64_t y1,
-                                              int64_t width, int64_t height) {
+LineAxes AxesOf(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t width, int64_t height) {
   const bool xMajor = std::abs(x1 - x0) >= std::abs(y1 - y0);
   LineAxes l;
   l.xMajor = xMajor;
@@ -82,52 +48,10 @@ struct LineAxes {
 struct StepRange {
   int64_t first, last;
 };
-[[gnu::always_inline]] inline StepRange StepsOnBuffer(const LineAxes& l, int64_t lastStep) {
+StepRange StepsOnBuffer(const LineAxes& l, int64_t lastStep) {
   const int64_t first = l.sa > 0 ? -l.a0 : l.a0 - (l.majorExtent - 1);
   const int64_t last = l.sa > 0 ? l.majorExtent - 1 - l.a0 : l.a0;
   return {std::max<int64_t>(first, 0), std::min(last, lastStep)};
-}
-
-// A wide pen's square at a line's end (a, b), whose pen run across the minor axis lies on the
-// buffer; but for the run at a itself, which the walk has drawn whenever a lies on the buffer.
-template <int kWidth>
-[[gnu::always_inline]] inline void EndSquareBesideWalk(uint32_t* pixels, const LineAxes& l,
-                                                       int64_t a, int64_t b, int64_t penWidth,
-                                                       uint32_t pen) {
-  const int64_t width = kWidth > 0 ? kWidth : penWidth;
-  const int64_t before = width / 2, after = (width - 1) / 2;
-  const int64_t from = std::max<int64_t>(a - before, 0);
-  const int64_t to = std::min<int64_t>(a + after, l.majorExtent - 1);
-  for (int64_t m = from; m <= to; ++m) {
-    if (m == a) continue;
-    uint32_t* const run = pixels + m * l.majorStride + (b - before) * l.minorStride;
-    for (int64_t j = 0; j < width; ++j)
-      run[j * l.minorStride] = pen;
-  }
-}
-
-// A sloped line walked over the given steps, then a wide pen's end squares.
-template <int kWidth>
-void Stroke(uint32_t* pixels, const LineAxes& l, StepRange steps, int64_t penWidth, uint32_t pen) {
-  const int64_t width = kWidth > 0 ? kWidth : penWidth;
-  const int64_t before = width / 2;
-  if (steps.first <= steps.last) {
-    const uint64_t slope = FixedPointSlope(l.db, l.da);
-    const uint64_t phase = static_cast<uint64_t>(steps.first) * slope + (uint64_t{1} << 31);
-    const int64_t b = l.b0 + l.sb * static_cast<int64_t>(phase >> 32);
-    const LineWalk walk{
-        pixels + (l.a0 + l.sa * steps.first) * l.majorStride + (b - before) * l.minorStride,
-        phase,
-        slope,
-        l.sa * l.majorStride,
-        l.sb * l.minorStride,
-        l.minorStride};
-    WalkOnBuffer<kWidth>(walk, steps.last - steps.first + 1, width, pen);
-  }
-  if (width > 1) {
-    EndSquareBesideWalk<kWidth>(pixels, l, l.a0, l.b0, width, pen);
-    EndSquareBesideWalk<kWidth>(pixels, l, l.a1, l.b1, width, pen);
-  }
 }
 
 }  // namespace
@@ -216,48 +140,15 @@ void TRasterCanvas::MoveTo(int x, int y) {
 }
 
 void TRasterCanvas::LineTo(int x, int y) {
-  if (!StrokeAcrossBuffer(penX_, penY_, x, y)) DrawLine(penX_, penY_, x, y);
+  DrawLine(penX_, penY_, x, y);
   penX_ = x;
   penY_ = y;
-}
-
-// The chart's curves: sloped lines whose pen stays on the buffer across the line and whose
-// minor offsets fit the fixed-point walk. Only the steps on the buffer are walked, and no pixel
-// of them needs a look. False for any other line, which DrawLine takes.
-bool TRasterCanvas::StrokeAcrossBuffer(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-  const LineAxes l = AxesOf(x0, y0, x1, y1, width_, height_);
-  const int64_t w = EffectivePenWidth(Pen.Width);
-  const int64_t before = w / 2, after = (w - 1) / 2;
-  if (l.db == 0 || l.da > kLongestFixedPointLine || std::min(l.b0, l.b1) - before < 0 ||
-      std::max(l.b0, l.b1) + after >= l.minorExtent)
-    return false;
-
-  WritePending();
-  uint32_t* const pixels = pixels_.data();
-  const uint32_t pen = ToPixel(Pen.Color);
-  // A one-pixel pen stops short of the end point; a wider one covers it.
-  const StepRange steps = StepsOnBuffer(l, w == 1 ? l.da - 1 : l.da);
-  switch (w) {
-    case 1:
-      Stroke<1>(pixels, l, steps, w, pen);
-      break;
-    case 2:
-      Stroke<2>(pixels, l, steps, w, pen);
-      break;
-    case 3:
-      Stroke<3>(pixels, l, steps, w, pen);
-      break;
-    default:
-      Stroke<0>(pixels, l, steps, w, pen);
-  }
-  return true;
 }
 
 // Steps along the longer axis one pixel at a time and picks on the other axis the pixel nearest
 // the ideal line. Only the steps that can touch the buffer are visited, so a line from far
 // outside costs no more than one across it. A straight line is an area, kept like the others;
-// a sloped one whose pen crosses the edge across the line, or too long for the fixed-point walk,
-// keeps its offset's remainder from step to step.
+// a sloped one keeps its offset's remainder from step to step.
 void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
   const LineAxes l = AxesOf(x0, y0, x1, y1, width_, height_);
   const auto& [xMajor, a0, b0, a1, b1, da, db, sa, sb, majorExtent, minorExtent, majorStride,
@@ -298,9 +189,10 @@ void TRasterCanvas::DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     // The minor offset at step i is floor((2 * i * db + da) / (2 * da)); keep its remainder.
     int64_t offset = 0, remainder = da;
     if (first > 0) {
+      const int64_t twiceDa = 2 * da;
       const __int128 numerator = static_cast<__int128>(2 * first) * db + da;
-      offset = static_cast<int64_t>(numerator / (2 * da));
-      remainder = static_cast<int64_t>(numerator % (2 * da));
+      offset = static_cast<int64_t>(numerator / twiceDa);
+      remainder = static_cast<int64_t>(numerator % twiceDa);
     }
     // Walked incrementally: the pixel index moves with the point, and only pen pixels on the
     // buffer are written.

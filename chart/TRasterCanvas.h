@@ -40,7 +40,6 @@ class TRasterCanvas : public TCanvas {
   bool ClipToBuffer(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) const;
   // Writes the kept areas; whatever reads or writes pixels directly comes after this.
   void WritePending() const;
-  bool StrokeAcrossBuffer(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
   void DrawLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
 
   int width_ = 0;

@@ -17,7 +17,7 @@ function(ondulor_test name folder)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${ONDULOR_TESTS_DIR})
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock)
-  ondulor_add_test(${name} ${name} "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  ondulor_add_test(${name} ${name} "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE=")
 endfunction()
 
 # ondulor_add_test(<test> <program> <environment> [<gtest filter>]): runs the program's GoogleTest

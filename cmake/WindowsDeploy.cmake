@@ -71,10 +71,12 @@ endfunction()
 
 # ondulor_windows_program(<target>): the program file itself is stripped as it is linked, and
 # whatsnew.txt and the licence (as LICENSE.txt, which Windows opens) get Windows line ends
-# beside it, so that every Notepad shows their lines.
+# beside it, so that every Notepad shows their lines; Qt's catalogues go to translations/.
 function(ondulor_windows_program target)
   add_custom_command(TARGET ${target} POST_BUILD
                      COMMAND ${CMAKE_STRIP} --strip-debug $<TARGET_FILE:${target}> VERBATIM)
+  ondulor_qt_catalogues(catalogues)
+  file(COPY ${catalogues} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
   foreach(pair IN ITEMS "whatsnew.txt|whatsnew.txt" "LICENSE|LICENSE.txt")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 source)
@@ -90,6 +92,36 @@ function(ondulor_windows_program target)
   endforeach()
 endfunction()
 
+# Qt's own texts in the interface languages other than English, for translations/ beside the
+# program (platform/QtTranslations.cpp): the catalogues of this Qt version that Debian packages
+# (qt6-translations-l10n), qtbase_<code>.qm, or qt_<code>.qm for a language without one.
+set(ONDULOR_QT_CATALOGUE_DIR /usr/share/qt6/translations CACHE PATH
+    "Where Qt's translations of its own texts are found")
+function(ondulor_qt_catalogues variable)
+  set(languages ${PROJECT_SOURCE_DIR}/translations/languages)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${languages})
+  file(STRINGS ${languages} lines ENCODING UTF-8 REGEX "^[A-Za-z]")
+  set(found)
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^[A-Za-z_]+" code "${line}")
+    if(code STREQUAL "en")
+      continue()
+    endif()
+    set(file_for_code)
+    foreach(catalogue qtbase qt)
+      if(NOT file_for_code AND EXISTS ${ONDULOR_QT_CATALOGUE_DIR}/${catalogue}_${code}.qm)
+        set(file_for_code ${ONDULOR_QT_CATALOGUE_DIR}/${catalogue}_${code}.qm)
+      endif()
+    endforeach()
+    if(NOT file_for_code)
+      message(FATAL_ERROR "No Qt catalogue for ${code} in ${ONDULOR_QT_CATALOGUE_DIR}: "
+                          "install qt6-translations-l10n")
+    endif()
+    list(APPEND found ${file_for_code})
+  endforeach()
+  set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
 # The same files installed beside the program, for the zip a user unpacks and the setup.
 function(ondulor_windows_install target)
   install(TARGETS ${target} RUNTIME DESTINATION .)
@@ -103,4 +135,6 @@ function(ondulor_windows_install target)
   endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/resources/logo.gif ${CMAKE_CURRENT_BINARY_DIR}/whatsnew.txt
                 ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  ondulor_qt_catalogues(catalogues)
+  install(FILES ${catalogues} DESTINATION translations)
 endfunction()

@@ -22,6 +22,10 @@ CalendarDropDown::CalendarDropDown(QWidget* field, QDate first, QDate last)
   calendar_->setDateEditEnabled(false);
   connect(calendar_, &QCalendarWidget::clicked, this, &CalendarDropDown::Pick);
   connect(calendar_, &QCalendarWidget::activated, this, &CalendarDropDown::Pick);
+  // The table tells of its moves by a cell number that does not always match the cell's day: the
+  // day itself is told after each one.
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, &CalendarDropDown::TellSelectedDay,
+          Qt::QueuedConnection);
   if (auto* view = calendar_->findChild<QAbstractItemView*>()) view->installEventFilter(this);
   calendar_->installEventFilter(this);
   // The month buttons show only arrows: a screen reader needs their names.
@@ -50,6 +54,19 @@ void CalendarDropDown::ShowFor(QDate date) {
   move(place);
   show();
   calendar_->setFocus(Qt::PopupFocusReason);
+  // The day table is told as the focus, and only then its selected day, so that a screen reader
+  // goes on from the table to the day.
+  QMetaObject::invokeMethod(this, &CalendarDropDown::TellSelectedDay, Qt::QueuedConnection);
+}
+
+void CalendarDropDown::TellSelectedDay() {
+  auto* view = calendar_->findChild<QAbstractItemView*>();
+  if (!isVisible() || !view || !view->hasFocus() || !QAccessible::isActive()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+  QAccessibleInterface* day = table ? table->focusChild() : nullptr;
+  if (!day) return;
+  QAccessibleEvent focus(day, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 bool CalendarDropDown::eventFilter(QObject* watched, QEvent* event) {
@@ -78,7 +95,9 @@ void CalendarDropDown::hideEvent(QHideEvent* event) {
   emit Closed();
 }
 
+// The field takes the day before it has the keyboard back, so that a screen reader, told of the
+// field's focus, reads the new day once.
 void CalendarDropDown::Pick(QDate date) {
-  close();
   emit Picked(date);
+  close();
 }

@@ -28,6 +28,7 @@ class CalendarDropDown : public QFrame {
 
  private:
   void Pick(QDate date);
+  void TellSelectedDay();
 
   QWidget* field_;
   QCalendarWidget* calendar_;

@@ -41,8 +41,7 @@ QString LeftToRight(const QString& text) {
 TDateTimePicker::TDateTimePicker(QWidget* parent)
     : QWidget(parent), editor_(DateFieldFormat::ForLocale(QLocale())) {
   editor_.SetDate(CalendarDay(value_));
-  toldText_ = editor_.Text();
-  toldCaret_ = CaretPosition();
+  TakeChangesAsTold();
   setFont(MsSansSerif8());
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -88,13 +87,12 @@ void TDateTimePicker::Edited(bool changed) {
   emit OnChange();
 }
 
-// Repaints, and tells a screen reader what changed since it was last told: the text and the
-// caret, which stands at the start of the selected section.
+// Repaints, and tells a screen reader what changed since it was last told: the text, the caret,
+// which stands at the start of the selected section, and a new day as the field's new value.
 void TDateTimePicker::ShowChanges() {
   update();
   const QString text = editor_.Text();
   if (text != toldText_) {
-    // A date is no number for the value interface: the text carries it.
     QAccessibleTextUpdateEvent textChange(this, 0, toldText_, text);
     QAccessible::updateAccessibility(&textChange);
     toldText_ = text;
@@ -105,6 +103,20 @@ void TDateTimePicker::ShowChanges() {
     QAccessible::updateAccessibility(&caretMove);
     toldCaret_ = caret;
   }
+  const QDate date = editor_.Date();
+  if (date != toldDate_) {
+    QAccessibleValueChangeEvent valueChange(this, DayNumber(date));
+    QAccessible::updateAccessibility(&valueChange);
+    toldDate_ = date;
+  }
+}
+
+// What ShowChanges would tell goes unsaid: the field's own focus, told next, reads it all.
+void TDateTimePicker::TakeChangesAsTold() {
+  update();
+  toldText_ = editor_.Text();
+  toldCaret_ = CaretPosition();
+  toldDate_ = editor_.Date();
 }
 
 std::pair<int, int> TDateTimePicker::SelectedSpan() const {
@@ -288,7 +300,7 @@ void TDateTimePicker::focusInEvent(QFocusEvent* event) {
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
     editor_.SelectSection(0);
   QWidget::focusInEvent(event);
-  ShowChanges();
+  TakeChangesAsTold();
 }
 
 void TDateTimePicker::focusOutEvent(QFocusEvent* event) {

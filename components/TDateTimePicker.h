@@ -64,6 +64,7 @@ class TDateTimePicker : public QWidget {
  private:
   void Edited(bool changed);
   void ShowChanges();
+  void TakeChangesAsTold();
   void ToggleCalendar();
   void Picked(QDate date);
   void Paste();
@@ -77,4 +78,5 @@ class TDateTimePicker : public QWidget {
   WheelNotches wheel_;
   QString toldText_;  // what a screen reader was last told
   int toldCaret_ = 0;
+  QDate toldDate_;
 };

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "components/MenuBarKeys.h"
 #include "components/TMarsCaption.h"
 #include "platform/TScreen.h"
 
@@ -25,7 +26,10 @@ void TForm::SetCaptionBar(TMarsCaption* captionBar) {
 
 void TForm::SetMenuBar(QMenuBar* menuBar) {
   menuBar_ = menuBar;
-  if (menuBar_) menuBar_->setNativeMenuBar(false);  // the bar belongs under our own title bar
+  if (menuBar_) {
+    menuBar_->setNativeMenuBar(false);  // the bar belongs under our own title bar
+    new MenuBarKeys(menuBar_);
+  }
   Realign();
 }
 

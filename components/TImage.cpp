@@ -69,10 +69,21 @@ void TImage::paintEvent(QPaintEvent*) {
     DrawFocusMark(painter, focusMark_, Qt::black);  // on a white chart
 }
 
-void TImage::Describe(const QString& text) {
-  if (text == accessibleDescription()) return;
-  // Told by the widget itself, which sends the change event.
-  setAccessibleDescription(text);
+void TImage::SetReadParts(QList<ReadPart> parts, std::optional<int> keyed) {
+  readParts_ = std::move(parts);
+  keyedPart_ = keyed && *keyed >= 0 && *keyed < readParts_.size() ? keyed : std::nullopt;
+  if (!focusArriving_ && keyedPart_ && toldKey_ != readParts_[*keyedPart_].Key) TellKeyedPart();
+}
+
+void TImage::TellKeyedPart() {
+  focusArriving_ = false;
+  if (!hasFocus() || !keyedPart_ || !QAccessible::isActive()) return;
+  toldKey_ = readParts_[*keyedPart_].Key;
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* part = chart ? chart->child(*keyedPart_) : nullptr;
+  if (!part) return;
+  QAccessibleEvent focus(part, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void TImage::SetFocusMark(const QRect& mark) {
@@ -94,13 +105,23 @@ void TImage::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+// The control itself is told as the focus after this returns: its part follows, so that a
+// screen reader goes on from the chart to the day the keyboard stands on. A menu that opens and
+// closes takes the keys but not the place: the part stays, told again only when the keyboard
+// comes back from the menu bar, whose return a screen reader hears.
 void TImage::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  emit OnFocusChange(true);
+  if (event->reason() == Qt::PopupFocusReason) return;
+  focusArriving_ = true;
+  toldKey_.reset();
+  if (event->reason() != Qt::MenuBarFocusReason) emit OnFocusChange(true);
+  QMetaObject::invokeMethod(this, &TImage::TellKeyedPart, Qt::QueuedConnection);
 }
 
 void TImage::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
+  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason) return;
+  toldKey_.reset();
   emit OnFocusChange(false);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
+#include <optional>
 
 #include "chart/TRasterCanvas.h"
 
@@ -24,9 +26,23 @@ class TImage : public QWidget {
   // screen's pixels (its device pixel ratio says how many make one of the control's).
   QImage Picture() const;
 
-  // Tells a screen reader what the chart shows, as the control's description: one event when
-  // the words change, none when they stay, so that each change is spoken once.
-  void Describe(const QString& text);
+  // What a screen reader reads of the control as a whole. Sends no event: a screen reader
+  // hears the keyboard's moves from the parts below, and reads this when asked.
+  void Describe(const QString& text) { description_ = text; }
+  const QString& Description() const { return description_; }
+
+  // The parts a screen reader reads, one per column, each known by a key that stays with what it
+  // shows (its day), and the one the keyboard stands on. While the control has the focus, a part
+  // with a new key under the keyboard is told as the new focus, so that each step is heard once,
+  // in words that are the part's own.
+  struct ReadPart {
+    qint64 Key = 0;
+    QString Name;
+    QRect Place;  // in the control's pixels
+  };
+  void SetReadParts(QList<ReadPart> parts, std::optional<int> keyed);
+  const QList<ReadPart>& ReadParts() const { return readParts_; }
+  std::optional<int> KeyedPart() const { return keyedPart_; }
 
   // Where the focus mark goes, in the control's pixels; drawn only while it has the focus.
   void SetFocusMark(const QRect& mark);
@@ -49,9 +65,15 @@ class TImage : public QWidget {
 
  private:
   QSize CoveredSize() const;  // in the control's pixels
+  void TellKeyedPart();
 
   TRasterCanvas canvas_;
   double canvasRatio_ = 1;  // the pixel ratio the canvas was sized for
   bool leftPressed_ = false;
   QRect focusMark_;
+  QString description_;
+  QList<ReadPart> readParts_;
+  std::optional<int> keyedPart_;
+  std::optional<qint64> toldKey_;  // the part last told as the focus
+  bool focusArriving_ = false;     // the control's own focus is yet to be told
 };

@@ -2,5 +2,5 @@
 
 QImage CanvasImage(const TRasterCanvas& canvas) {
   return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                canvas.Width() * 4, QImage::Format_RGB32);
+                qsizetype{canvas.Width()} * 4, QImage::Format_RGB32);
 }

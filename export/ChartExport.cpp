@@ -74,8 +74,7 @@ QImage ChartImage(const ChartView& view) {
   if (view.Width <= 0 || view.Height <= 0) return {};
   TRasterCanvas canvas(view.Width, view.Height);
   ChartTarget target{canvas, canvas.Width(), canvas.Height(), {}, {}};
-  ChartGeometry drawn;
-  DrawChart(target, drawn, view.ViewDate, view.BirthDate, view.CurveWidth);
+  DrawChart(target, view.ViewDate, view.BirthDate, view.CurveWidth);
   // Copied out of the canvas that goes with this scope.
   return CanvasImage(canvas).copy();
 }

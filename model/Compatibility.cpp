@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "model/CycleMath.h"
 
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
+namespace {
 
 // The cosine's argument stays within one period, reduced exactly on whole days, so that days
 // far apart lose no precision to a large angle.

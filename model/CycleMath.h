@@ -6,6 +6,9 @@
 #include "model/Cycle.h"
 #include "model/TDateTime.h"
 
+// Pi rounded once to the extended format; every angle of a cycle is formed with it.
+inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
 // The chart's scale is its amplitude in pixels; the day search works on this one, in percent.
 inline constexpr int32_t PercentScale = 100;
 
@@ -27,13 +30,6 @@ long double CycleSine(TCycle cycle, long double offset);
 // The value of a cycle at a day offset, from minus the scale to the scale, truncated toward zero.
 int32_t CycleValue(TCycle cycle, long double offset, int32_t scale);
 
-// CycleValue at `count` consecutive whole day offsets from firstDay, into `values`, the same for
-// every day and scale, mostly without the extended sine: from a table of one period of
-// FastCycleSine's values, asking CycleValue only where a whole number lies within
-// kDaySineMargin times the scale of the table's value. The day's place in the period is found
-// once for the run.
-void DayCycleValues(TCycle cycle, int64_t firstDay, int32_t count, int32_t scale, int32_t* values);
-
 // The sine of a cycle in double precision, from the offset reduced exactly to one period: close
 // to CycleSine (how close depends on the offset) and several times faster.
 double FastCycleSine(TCycle cycle, long double offset);
@@ -49,16 +45,6 @@ constexpr double FastSineErrorBound(double reach) {
   const double angle = 2 * 3.1416 * reach / 23;
   return angle * 0x1p-62 + angle / 3.1415 * 0x1p-66 + 0x1p-49;
 }
-
-// Whole days below this in magnitude are read from the table; beyond it DayCycleValues asks
-// CycleValue. Well beyond the chart's offsets, which are 32-bit.
-inline constexpr int64_t kFastDayReach = int64_t{1} << 32;
-
-// How far a table value may lie from a whole number before DayCycleValues asks CycleValue: over
-// thirty times the bound (under 3e-10), which leaves room for the double product with the scale
-// (2^-53 relative) besides.
-inline constexpr double kDaySineMargin = 1e-8;
-static_assert(kDaySineMargin >= 30 * FastSineErrorBound(kFastDayReach));
 
 // The average of the four truncated cycle values of one day, truncated toward zero.
 int32_t CycleAverage(int32_t physical, int32_t emotional, int32_t intellectual,

@@ -80,8 +80,8 @@ Verdict Judge(double percent, LevelRange range) {
   // The level is the percent truncated toward zero: it is at least `lowest` when the percent
   // reaches lowest (lowest > 0) or exceeds lowest - 1, and at most `highest` when the percent
   // stays below highest + 1 (highest >= 0) or reaches no higher than highest.
-  const double above = static_cast<double>(range.lowest > 0 ? range.lowest : range.lowest - 1);
-  const double below = static_cast<double>(range.highest >= 0 ? range.highest + 1 : range.highest);
+  const auto above = static_cast<double>(range.lowest > 0 ? range.lowest : range.lowest - 1);
+  const auto below = static_cast<double>(range.highest >= 0 ? range.highest + 1 : range.highest);
   if (std::fabs(percent - above) <= kFastMargin || std::fabs(percent - below) <= kFastMargin) {
     return Verdict::kAsk;
   }

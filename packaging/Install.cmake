@@ -4,6 +4,18 @@
 # The desktop entry, the icons and the metainfo are named by the application id.
 set(ONDULOR_INSTALL_DIR lib/ondulor)
 
+# A program installed into a prefix of the system's never writes its own folder, which belongs
+# to the package manager or the administrator: each user's settings, root's too, go to the user's
+# own folder. The program knows it by the folder it runs from, so the same build still keeps its
+# settings beside itself in the build folder, in ~/.local or copied onto a stick.
+set(ONDULOR_SYSTEM_PREFIXES /usr /usr/local
+    CACHE STRING "Install prefixes where the program is the system's and never writes its folder")
+set(system_folders ${ONDULOR_SYSTEM_PREFIXES})
+list(TRANSFORM system_folders APPEND /${ONDULOR_INSTALL_DIR}/)
+list(JOIN system_folders : system_folders)
+target_compile_definitions(ondulor_settings
+                           PRIVATE ONDULOR_SYSTEM_PROGRAM_FOLDERS="${system_folders}")
+
 install(TARGETS ondulor RUNTIME DESTINATION ${ONDULOR_INSTALL_DIR})
 # Qt from the system needs no run path; one from elsewhere is found where the build found it.
 set_target_properties(ondulor PROPERTIES INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH ON)
@@ -61,7 +73,6 @@ install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps
 
 # The release history, written once in whatsnew.txt: the metainfo's releases and the package's
 # changelog are made from it whenever it changes.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(releases_script ${CMAKE_CURRENT_LIST_DIR}/releases.py)
 set(doc_dir ${desktop_dir}/doc)
 file(MAKE_DIRECTORY ${doc_dir})

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make ninja-build g++ pkg-config python3
-  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland
+  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils
@@ -13,6 +13,7 @@ packages=(
   librsvg2-bin desktop-file-utils
   xvfb openbox dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool x11-utils
   trayer
+  orca speech-dispatcher bsdutils
   dunst python3-icalendar khal
 )
 packages+=("$@")

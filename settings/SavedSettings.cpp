@@ -17,7 +17,9 @@ SavedSettings ReadSavedSettings(TDateTime today) {
   const QByteArray section = kOptionsSection.toUtf8();
   SavedSettings saved;
   saved.BirthDay = IniReadInteger(file.text, section, kBirthDateKey.toUtf8(), DayNumberOf(today));
-  saved.Language = IniReadInteger(file.text, section, kLanguageKey.toUtf8(), 0);
+  if (const std::optional<QByteArray> language =
+          IniReadValue(file.text, section, kLanguageKey.toUtf8()))
+    saved.Language = IniParseInteger(*language);
   saved.People = IniReadPeople(file, kDateRange);
   saved.Reminders = IniReadReminders(file);
   return saved;

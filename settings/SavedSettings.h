@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/TDateTime.h"
@@ -19,8 +20,8 @@ inline const QString kLanguageKey = QStringLiteral("Lang");
 // What the program takes from the settings file at start, from one read of the file found for
 // reading. Nothing is written, so that the command line may read the saved birth date too.
 struct SavedSettings {
-  int32_t BirthDay = 0;  // today's when the file has none
-  int32_t Language = 0;
+  int32_t BirthDay = 0;             // today's when the file has none
+  std::optional<int32_t> Language;  // none when the file has no number for it
   std::vector<Person> People;
   ReminderSettings Reminders;
 };

@@ -13,11 +13,12 @@
 #include "files/ProgramFolder.h"
 #include "files/WholeFileParts.h"
 #include "files/WholeFileWrite.h"
+#include "settings/SystemInstall.h"
 
 namespace {
 
 QByteArray HomeFolder() {
-  const QByteArray home = qgetenv("HOME");
+  QByteArray home = qgetenv("HOME");
   if (home.startsWith('/')) return home;
   const passwd* user = ::getpwuid(::getuid());
   return user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
@@ -38,22 +39,33 @@ void MakeFoldersFor(const QByteArray& file) {
 // The program's folder when it is known and can be reached, else empty: a path the system
 // cannot take must not turn into the root of the file system or the current folder.
 QByteArray ReachableProgramFolder() {
-  const QByteArray folder = ProgramFolder();
+  QByteArray folder = ProgramFolder();
   struct stat info {};
   if (folder.isEmpty() || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
     return QByteArray();
   return folder;
 }
 
-// The administrator's file, when it is a regular file that may be read: never through a link,
-// so that no other file of the system is copied into a user's.
+// What the administrator's file must be to be read or copied: a regular file that may be read.
+bool IsSharedFile(const struct stat& info) {
+  return S_ISREG(info.st_mode) && (info.st_mode & 0444);
+}
+
+// The administrator's file, opened, when it is such a file: never through a link, so that no
+// other file of the system is copied into a user's.
 FileDescriptor OpenSharedFile(const QByteArray& path) {
   FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
   struct stat info {};
-  if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      !(info.st_mode & 0444))
+  if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !IsSharedFile(info))
     return FileDescriptor();
   return file;
+}
+
+// The same test by name, for the first start's read, which the copy then agrees with: a link
+// is no more read than copied.
+bool IsSharedFile(const QByteArray& path) {
+  struct stat info {};
+  return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && IsSharedFile(info);
 }
 
 // All of from after what to holds, a piece at a time however large it is.
@@ -85,22 +97,60 @@ void MakeUserFile(const QByteArray& own, const QByteArray& shared) {
   ::unlink(temporaryPath.constData());
 }
 
+// The folders an installed program's defaults are looked for in, most important first; a
+// relative path there is no folder.
+QList<QByteArray> ConfigFolders() {
+  QList<QByteArray> folders;
+  for (const QByteArray& folder : qgetenv("XDG_CONFIG_DIRS").split(':'))
+    if (folder.startsWith('/')) folders.append(folder);
+  if (folders.isEmpty()) folders.append("/etc/xdg");
+  return folders;
+}
+
+// The installed program's defaults: whatever bears the name in the first of those folders that
+// holds it, so that an administrator's entry is never passed over for a less important one.
+QByteArray SystemDefaults(const QByteArray& name) {
+  for (const QByteArray& folder : ConfigFolders()) {
+    QByteArray path = folder + "/ondulor/" + name;
+    struct stat info {};
+    if (::lstat(path.constData(), &info) == 0) return path;
+  }
+  return QByteArray();
+}
+
+// Where the file may live: beside the program, or the user's own file, which starts as a copy
+// of the administrator's. A path is never made from an unknown folder, so that it cannot name a
+// file at the root or in the current folder.
+struct Places {
+  QByteArray beside;  // the program's file in a folder it may write; the others are then empty
+  QByteArray own;
+  QByteArray shared;  // the administrator's file, empty when there is no place for one
+};
+
+Places PlacesOf(const QByteArray& name) {
+  const QByteArray program = ReachableProgramFolder();
+  QByteArray own = UserFolder() + name;
+  if (program.isEmpty()) return {QByteArray(), own, QByteArray()};
+  if (SystemProgramFolders().contains(program)) return {QByteArray(), own, SystemDefaults(name)};
+  if (MayWrite(program)) return {program + name, QByteArray(), QByteArray()};
+  return {QByteArray(), own, program + name};
+}
+
 }  // namespace
 
 QByteArray SettingsFileToRead(const QByteArray& name) {
-  const QByteArray program = ReachableProgramFolder();
-  if (!program.isEmpty() && MayWrite(program)) return program + name;
-  const QByteArray own = UserFolder() + name;
-  if (program.isEmpty() || ::access(own.constData(), F_OK) == 0) return own;
-  return program + name;
+  const Places places = PlacesOf(name);
+  if (!places.beside.isEmpty()) return places.beside;
+  if (::access(places.own.constData(), F_OK) != 0 && IsSharedFile(places.shared))
+    return places.shared;
+  return places.own;
 }
 
 QByteArray SettingsFileToWrite(const QByteArray& name) {
-  const QByteArray program = ReachableProgramFolder();
-  if (!program.isEmpty() && MayWrite(program)) return program + name;
-  const QByteArray own = UserFolder() + name;
-  if (::access(own.constData(), F_OK) == 0) return own;
-  MakeFoldersFor(own);
-  MakeUserFile(own, program.isEmpty() ? QByteArray() : program + name);
-  return own;
+  const Places places = PlacesOf(name);
+  if (!places.beside.isEmpty()) return places.beside;
+  if (::access(places.own.constData(), F_OK) == 0) return places.own;
+  MakeFoldersFor(places.own);
+  MakeUserFile(places.own, places.shared);
+  return places.own;
 }

@@ -8,6 +8,7 @@
 #include "components/TMultiLang.h"
 #include "model/CriticalDays.h"
 #include "platform/CalendarDay.h"
+#include "ui/InterfaceLanguages.h"
 #include "ui/WebSite.h"
 
 namespace {
@@ -69,6 +70,7 @@ TMultiLang& EnglishCriticalDaysWords() {
   static QObject owner;
   static TMultiLang* words = [] {
     auto* table = new TMultiLang(&owner);
+    table->Languages = static_cast<int>(InterfaceLanguages().size());
     table->Words = TMultiLang::ReadWords(QStringLiteral(":/fbioReminders.words"));
     return table;
   }();

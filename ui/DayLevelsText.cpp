@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/CalendarDay.h"
+
 namespace {
 
 QString Percent(int32_t level) {
@@ -10,6 +12,11 @@ QString Percent(int32_t level) {
 }
 
 }  // namespace
+
+QString SpokenDay(const QLocale& language, TDateTime day) {
+  const QDate date = CalendarDay(day);
+  return date.isValid() ? language.toString(date, QStringLiteral("dddd d MMMM yyyy")) : QString();
+}
 
 QString DayLevelsText(const QString& day, const LevelNames& names, const TDayLevels& levels) {
   QStringList parts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "model/TDateTime.h"
 
 // What the seek dialog may do to the main window: read the two date fields, move the look-for
@@ -13,6 +15,8 @@ class TSeekTarget {
   virtual void SetLookForDate(TDateTime value) = 0;
   // Centres the chart on the look-for field's full value and draws it.
   virtual void ShowLookForDay() = 0;
+  // What a screen reader says of a day found, in the interface's language.
+  virtual QString FoundText(TDateTime day) const = 0;
 
  protected:
   ~TSeekTarget() = default;

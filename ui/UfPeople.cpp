@@ -1,10 +1,12 @@
 #include "ui/UfPeople.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
 
+#include "access/Announcement.h"
 #include "components/DateFieldFormat.h"
 #include "components/TDateTimePicker.h"
 #include "components/TMultiLang.h"
@@ -13,6 +15,7 @@
 #include "platform/CalendarDay.h"
 #include "platform/TScreen.h"
 #include "ui/DialogPattern.h"
+#include "ui/InterfaceLanguages.h"
 #include "ui/PeopleHost.h"
 #include "ui/ToQColor.h"
 #include "ui_UfPeople.h"
@@ -30,6 +33,10 @@ int32_t DayNumberOf(TDateTime value) {
   return static_cast<int32_t>(WholeDay(value));
 }
 
+QString PercentText(int value) {
+  return QString::number(value) + QStringLiteral(" %");
+}
+
 }  // namespace
 
 TfrmPeople::TfrmPeople(TPeopleHost& host, QWidget* parent)
@@ -45,6 +52,7 @@ TfrmPeople::TfrmPeople(TPeopleHost& host, QWidget* parent)
       DialogPattern::Placing::FirstShow, [this] { PlaceFirstTime(); });
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
+  Lang->Languages = static_cast<int>(InterfaceLanguages().size());
   Lang->Words = TMultiLang::ReadWords(":/UfPeople.words");
   SetLanguage(0);
 }
@@ -69,6 +77,7 @@ void TfrmPeople::SetUpControls() {
   // Return on a focused button presses it; elsewhere it uses the selected person.
   for (QPushButton* button : {ui_->btAdd, ui_->btRemove, ui_->btUse})
     button->setAutoDefault(true);
+  ui_->lstPeople->installEventFilter(this);
   QPalette palette = ui_->lblMessage->palette();
   palette.setColor(QPalette::WindowText, ToQColor(clRed));
   ui_->lblMessage->setPalette(palette);
@@ -118,17 +127,47 @@ int TfrmPeople::Selected() const {
   return row >= 0 && row < int(host_.People().size()) ? row : -1;
 }
 
+// The list tells a screen reader of a new current person as if the keyboard were on it: a person
+// chosen for the list from elsewhere (after Add or Remove) is chosen quietly, and the list drawn
+// anew by hand.
 void TfrmPeople::ShowPeople(int selected) {
   QListWidget* list = ui_->lstPeople;
   const QSignalBlocker quiet(list);
   list->clear();
   for (const Person& person : host_.People().People())
     list->addItem(PersonText(person));
-  list->setCurrentRow(std::min(selected, list->count() - 1));
+  const int row = std::min(selected, list->count() - 1);
+  if (list->hasFocus()) {
+    list->setCurrentRow(row);
+  } else {
+    const QSignalBlocker unseen(list->selectionModel());
+    list->setCurrentRow(row);
+    if (QListWidgetItem* item = list->item(row)) list->scrollToItem(item);
+    list->viewport()->update();
+  }
   ShowCompatibility();
 }
 
+// Tabbing into the list, a screen reader hears the list and then its current person.
+bool TfrmPeople::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->lstPeople && event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          QListWidget* list = ui_->lstPeople;
+          if (!list->hasFocus() || list->currentRow() < 0) return;
+          QAccessibleEvent current(list, QAccessible::Focus);
+          current.setChild(list->currentRow());
+          QAccessible::updateAccessibility(&current);
+        },
+        Qt::QueuedConnection);
+  }
+  return TForm::eventFilter(watched, event);
+}
+
 void TfrmPeople::ShowCompatibility() {
+  DescribePeople();
   const std::pair<QLabel*, TCycle> cycles[] = {{ui_->valPhysical, TCycle::cyPhysical},
                                                {ui_->valEmotional, TCycle::cyEmotional},
                                                {ui_->valIntellectual, TCycle::cyIntellectual},
@@ -140,17 +179,47 @@ void TfrmPeople::ShowCompatibility() {
     ui_->valAverage->clear();
     return;
   }
-  const int64_t days =
-      int64_t{host_.People()[size_t(row)].BirthDay} - DayNumberOf(host_.BirthInstant());
-  const Compatibility compatibility = CompatibilityOf(days);
-  auto percent = [](int value) { return QString::number(value) + QStringLiteral(" %"); };
+  const Compatibility compatibility = CompatibilityWith(row);
   for (const auto& [value, cycle] : cycles)
-    value->setText(percent(compatibility.Cycle[static_cast<size_t>(cycle)]));
-  ui_->valAverage->setText(percent(compatibility.Average));
+    value->setText(PercentText(compatibility.Cycle[static_cast<size_t>(cycle)]));
+  ui_->valAverage->setText(PercentText(compatibility.Average));
 }
 
+Compatibility TfrmPeople::CompatibilityWith(int row) const {
+  return CompatibilityOf(int64_t{host_.People()[size_t(row)].BirthDay} -
+                         DayNumberOf(host_.BirthInstant()));
+}
+
+// A screen reader reads each person with the compatibility the window shows for the selected one:
+// "Compatibility: Physical 62 %, ..., Average 40 %".
+void TfrmPeople::DescribePeople() {
+  const std::pair<QLabel*, TCycle> names[] = {{ui_->lblCompPhysical, TCycle::cyPhysical},
+                                              {ui_->lblCompEmotional, TCycle::cyEmotional},
+                                              {ui_->lblCompIntellectual, TCycle::cyIntellectual},
+                                              {ui_->lblCompIntuitional, TCycle::cyIntuitional}};
+  QListWidget* list = ui_->lstPeople;
+  for (int row = 0; row < list->count() && row < int(host_.People().size()); ++row) {
+    const Compatibility compatibility = CompatibilityWith(row);
+    QStringList parts;
+    for (const auto& [name, cycle] : names)
+      parts << name->text() + u' ' + PercentText(compatibility.Cycle[static_cast<size_t>(cycle)]);
+    parts << ui_->lblCompAverage->text() + u' ' + PercentText(compatibility.Average);
+    const QString description =
+        ui_->lblCompatibility->text() + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    if (list->item(row)->data(Qt::AccessibleDescriptionRole).toString() != description)
+      list->item(row)->setData(Qt::AccessibleDescriptionRole, description);
+  }
+}
+
+// Why a command was refused is shown in the window and told to a screen reader, as what a
+// command did is: the keyboard stays on the command's button.
 void TfrmPeople::Refuse(const char* wordName) {
   ui_->lblMessage->setText(Lang->Word(QString::fromLatin1(wordName)));
+  Announce(this, ui_->lblMessage->text());
+}
+
+void TfrmPeople::Tell(const char* wordName, const Person& person) {
+  Announce(this, Lang->Word(QString::fromLatin1(wordName)).arg(PersonText(person)));
 }
 
 void TfrmPeople::btAddClick() {
@@ -169,13 +238,17 @@ void TfrmPeople::btAddClick() {
   ui_->lblMessage->clear();
   ui_->edName->clear();
   ShowPeople(int(people.size()) - 1);
+  Tell("msgAdded", people[people.size() - 1]);
 }
 
 void TfrmPeople::btRemoveClick() {
   const int row = Selected();
-  if (row < 0 || !host_.People().Remove(size_t(row))) return Refuse("msgNoneChosen");
+  if (row < 0) return Refuse("msgNoneChosen");
+  const Person removed = host_.People()[size_t(row)];
+  if (!host_.People().Remove(size_t(row))) return Refuse("msgNoneChosen");
   ui_->lblMessage->clear();
   ShowPeople(row);
+  Tell("msgRemoved", removed);
 }
 
 void TfrmPeople::btUseClick() {
@@ -183,4 +256,5 @@ void TfrmPeople::btUseClick() {
   if (row < 0) return Refuse("msgNoneChosen");
   ui_->lblMessage->clear();
   host_.UseBirthDay(host_.People()[size_t(row)].BirthDay);
+  Tell("msgUsed", host_.People()[size_t(row)]);
 }

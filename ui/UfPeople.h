@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "components/TForm.h"
+#include "model/Compatibility.h"
+#include "settings/PeopleSection.h"
 
 namespace Ui {
 class frmPeople;
@@ -41,6 +43,7 @@ class TfrmPeople : public TForm {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetUpControls();
@@ -48,6 +51,9 @@ class TfrmPeople : public TForm {
   void ConnectEvents();
   void ShowPeople(int selected);
   void Refuse(const char* wordName);
+  void Tell(const char* wordName, const Person& person);
+  Compatibility CompatibilityWith(int row) const;
+  void DescribePeople();
   int Selected() const;
 
   std::unique_ptr<Ui::frmPeople> ui_;

@@ -5,6 +5,7 @@
 
 #include "components/TMultiLang.h"
 #include "ui/DialogPattern.h"
+#include "ui/InterfaceLanguages.h"
 #include "ui/fbio.h"
 #include "ui_UfReminders.h"
 
@@ -25,6 +26,7 @@ TfrmReminders::TfrmReminders(TfrmMain& main, QWidget* parent)
       DialogPattern::Placing::FirstShow, [this] { CenterOnScreen(); });
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
+  Lang->Languages = static_cast<int>(InterfaceLanguages().size());
   Lang->Words = TMultiLang::ReadWords(":/UfReminders.words");
   SetLanguage(0);
 }

@@ -1,14 +1,13 @@
 #include "ui/UfSeek.h"
 
-#include <QAccessible>
 #include <algorithm>
 #include <array>
 #include <utility>
 
+#include "access/Announcement.h"
 #include "model/DateRange.h"
 #include "model/SeekDay.h"
 #include "platform/Dialogs.h"
-#include "platform/FormatDateTime.h"
 #include "ui/DialogPattern.h"
 #include "ui/SeekTarget.h"
 #include "ui_UfSeek.h"
@@ -119,13 +118,10 @@ void TfrmSeek::HemisphereButton1Click() {
   AnnounceFound(*found);
 }
 
-// The keyboard stays on Seek, so a screen reader hears the day found from the dialog's
-// description: told at every search, also one that finds the same day again.
+// The keyboard stays on Seek, so a screen reader is told the day found as a notification: at
+// every search, also one that finds the same day again.
 void TfrmSeek::AnnounceFound(TDateTime day) {
-  const QString text = QStringLiteral("Found ") + FormatDateTime(kReadoutDayFormat, day);
-  if (text != accessibleDescription()) return setAccessibleDescription(text);
-  QAccessibleEvent told(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&told);
+  Announce(this, target_.FoundText(day));
 }
 
 void TfrmSeek::hbtFinishClick() {

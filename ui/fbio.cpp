@@ -184,8 +184,7 @@ void TfrmMain::DrawChart() {
                        ShowMessage(QString::fromUtf8(text.data(), qsizetype(text.size())));
                      },
                      map->PixelRatio()};
-  ChartGeometry drawn;
-  ::DrawChart(target, drawn, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
+  ::DrawChart(target, state_.ViewDate, ui_->TheDate->Date(), state_.CurveWidth);
   // Grid, zero line and curves came after the last refresh: they reach the screen with the
   // next ordinary repaint.
   map->update();
@@ -195,7 +194,7 @@ void TfrmMain::DrawChart() {
     mapMouseMove(pointer.x(), pointer.y());
   }
   ShowKeyPointer();
-  UpdateChartDescription();
+  UpdateChartDays();
 }
 
 // The chart in its own pixels, as the screen shows it at the ordinary density.
@@ -267,9 +266,11 @@ QString TfrmMain::ReadoutAt(int X, int Y) const {
   // A chart shrunk below 15 pixels wide or 2 high has no day width or no amplitude to read by.
   if (state_.DayWidth == 0 || state_.Amplitude == 0) return {};
   const int H = ui_->map->height();
-  const TDateTime pointerDay = std::trunc(state_.ViewDate - 7) + X / state_.DayWidth;
+  const int column = X / state_.DayWidth;  // whole columns: the day under the pointer
+  const int midRow = H / 2;
+  const TDateTime pointerDay = std::trunc(state_.ViewDate - 7) + column;
   // Worked wide: a drag far off the chart must not overflow the row difference.
-  const long double ratio = (static_cast<long double>(Y) - H / 2) / state_.Amplitude;
+  const long double ratio = (static_cast<long double>(Y) - midRow) / state_.Amplitude;
   const long double level =
       std::clamp<long double>(-truncl(ratio * 100), -kLevelLimit, kLevelLimit);
   const QString day = FormatDateTime(kReadoutDayFormat, pointerDay);
@@ -277,10 +278,10 @@ QString TfrmMain::ReadoutAt(int X, int Y) const {
   return day + "\r\n    " + QString::number(static_cast<int>(level)) + " %";
 }
 
-// The day of a column and the levels the chart draws there, named as the legend names them.
-// Dates that give no day offset leave the day alone.
+// The day of a column, whole and in the interface's language, and the levels the chart draws
+// there, named as the legend names them. Dates that give no day offset leave the day alone.
 QString TfrmMain::DayLevelsAt(int column) const {
-  const QString day = FormatDateTime(kReadoutDayFormat, std::trunc(state_.ViewDate - 7) + column);
+  QString day = SpokenDay(InterfaceLocale(), ColumnDay(column));
   if (day.isEmpty()) return {};
   int32_t offset = 0;
   try {
@@ -294,18 +295,34 @@ QString TfrmMain::DayLevelsAt(int column) const {
   return DayLevelsText(day, names, DayLevels(int64_t{offset} + column - kViewedDayColumn));
 }
 
-// What a screen reader reads of the chart: the levels of the keyboard pointer's day, the readout
-// under the mouse pointer, or else the levels of the viewed day. Told only when it changes, so
-// that a step is spoken once however many times it redraws.
+TDateTime TfrmMain::ColumnDay(int column) const {
+  return std::trunc(state_.ViewDate - 7) + column;
+}
+
+// What a screen reader reads of the chart as a whole: the readout under the mouse pointer, or
+// else the levels of the viewed day; nothing while the keyboard stands on a day, which is then
+// the chart's focus and read as its own.
 void TfrmMain::UpdateChartDescription(bool mouseOnChart) {
   QString description;
-  if (keyColumn_) {
-    description = DayLevelsAt(*keyColumn_);
-  } else if (mouseOnChart || ui_->map->underMouse()) {
-    description = ReadoutAt(state_.PointerX, state_.PointerY);
+  if (!keyColumn_) {
+    if (mouseOnChart || ui_->map->underMouse())
+      description = ReadoutAt(state_.PointerX, state_.PointerY);
+    if (description.isEmpty()) description = DayLevelsAt(kViewedDayColumn);
   }
-  if (description.isEmpty()) description = DayLevelsAt(kViewedDayColumn);
   ui_->map->Describe(description.simplified());
+}
+
+// The day columns as a screen reader reads them, each known by its day: a step of the keyboard
+// pointer or of the chart is heard as a move to another day, once.
+void TfrmMain::UpdateChartDays() {
+  QList<TImage::ReadPart> days;
+  const int height = ui_->map->height();
+  for (int column = 0; column < kDayColumns; ++column) {
+    days.push_back({static_cast<qint64>(ColumnDay(column)), DayLevelsAt(column),
+                    QRect(column * state_.DayWidth, 0, state_.DayWidth, height)});
+  }
+  ui_->map->SetReadParts(std::move(days), keyColumn_);
+  UpdateChartDescription();
 }
 
 void TfrmMain::FormMouseMove() {

@@ -20,6 +20,7 @@
 //   MarsCaption1   the gradient title bar the window paints itself
 
 #include <QImage>
+#include <QLocale>
 #include <QPointer>
 #include <cstdint>
 #include <memory>
@@ -143,6 +144,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   TDateTime LookForInstant() const override;
   void SetLookForDate(TDateTime value) override;
   void ShowLookForDay() override;
+  QString FoundText(TDateTime day) const override;
 
   // The notification icon's menu and the "?" menu (fbioShell.cpp).
   void mniRestoreClick();
@@ -178,9 +180,12 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost {
   void ShowReadout(int X, int Y);
   QString ReadoutAt(int X, int Y) const;
   QString DayLevelsAt(int column) const;
+  TDateTime ColumnDay(int column) const;
+  QLocale InterfaceLocale() const;
   // mouseOnChart: a move over the chart reports it, also before the chart knows it is under the
   // mouse.
   void UpdateChartDescription(bool mouseOnChart = false);
+  void UpdateChartDays();
 
   std::unique_ptr<Ui::frmMain> ui_;
   TBalloonHint* BalloonHint1 = nullptr;

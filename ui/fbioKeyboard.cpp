@@ -1,7 +1,6 @@
-// The main window from the keyboard: the Tab chain, F10 for the menu bar, and a keyboard
-// pointer on the chart that reads a day column as the mouse pointer reads a point.
+// The main window from the keyboard: the Tab chain (F10 is the menu bar's, see MenuBarKeys), and a
+// keyboard pointer on the chart that reads a day column as the mouse pointer reads a point.
 #include <QKeyEvent>
-#include <QShortcut>
 
 #include "ui/fbio.h"
 #include "ui_fbio.h"
@@ -10,12 +9,6 @@ void TfrmMain::SetUpKeyboard() {
   setTabOrder(ui_->DateLookFor, ui_->TheDate);
   setTabOrder(ui_->TheDate, ui_->btRefresh);
   setTabOrder(ui_->btRefresh, ui_->map);
-  // As on most desktops: F10 opens the first menu, where the arrows take over.
-  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  connect(menuKey, &QShortcut::activated, this, [this] {
-    const QList<QAction*> menus = ui_->mnu_1->actions();
-    if (!menus.isEmpty()) ui_->mnu_1->setActiveAction(menus.first());
-  });
   connect(ui_->map, &TImage::OnKeyDown, this, &TfrmMain::mapKeyDown);
   connect(ui_->map, &TImage::OnFocusChange, this, &TfrmMain::mapFocusChange);
 }
@@ -27,7 +20,7 @@ void TfrmMain::mapFocusChange(bool focused) {
   } else {
     keyColumn_.reset();
   }
-  UpdateChartDescription();
+  UpdateChartDays();
 }
 
 void TfrmMain::mapKeyDown(int key) {
@@ -58,7 +51,7 @@ void TfrmMain::mapKeyDown(int key) {
       return;
   }
   ShowKeyPointer();
-  UpdateChartDescription();
+  UpdateChartDays();
 }
 
 // The keyboard pointer stands in the middle of its column, on the zero line.

@@ -1,5 +1,7 @@
 // The main window's side of the day search: showing the seek dialog, and the date fields and
 // chart the search reads and moves.
+#include "components/TMultiLang.h"
+#include "ui/DayLevelsText.h"
 #include "ui/DialogPattern.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
@@ -28,4 +30,8 @@ void TfrmMain::SetLookForDate(TDateTime value) {
 void TfrmMain::ShowLookForDay() {
   state_.ViewDate = ui_->DateLookFor->Date();
   DrawChart();
+}
+
+QString TfrmMain::FoundText(TDateTime day) const {
+  return Lang->Word(QStringLiteral("@Found")) + u' ' + SpokenDay(InterfaceLocale(), day);
 }

@@ -4,16 +4,21 @@
 #include "files/FilePath.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/UserLanguages.h"
 #include "settings/SavedSettings.h"
+#include "ui/InterfaceLanguages.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
-// A day outside the birth date field's range puts the field at the nearest end of it. The file
-// is found afresh for every read and write: nothing about it is kept in between.
+// A day outside the birth date field's range puts the field at the nearest end of it. A file
+// without a language, or none, is a first start, in the user's language when the interface
+// speaks it. The file is found afresh for every read and write: nothing about it is kept in
+// between.
 void TfrmMain::LoadSettings() {
   SavedSettings saved = ReadSavedSettings(Now());
   ui_->TheDate->SetDate(saved.BirthDay);
-  Lang->SetActiveLanguage(static_cast<uint8_t>(saved.Language));
+  Lang->SetActiveLanguage(
+      static_cast<uint8_t>(saved.Language.value_or(InterfaceLanguageFor(UserLanguages()))));
   peopleRead_ = saved.People;
   people_ = PeopleList(std::move(saved.People));
   reminders_ = saved.Reminders;

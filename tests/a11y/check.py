@@ -7,7 +7,6 @@ the program, whose settings file (ONDULOR_SETTINGS) must then hold it and both p
 run.sh, which provides the display, the buses and the program, the birth date set to 18 February
 1982 (Jean's)."""
 import datetime
-import math
 import os
 import re
 import subprocess
@@ -16,6 +15,8 @@ import time
 
 import pyatspi
 from gi.repository import Atspi, GLib
+
+from levels import near
 
 APP_NAME = "Ondulor"
 failures = []
@@ -98,19 +99,20 @@ def press(node):
     return a.doAction(names.index("press"))
 
 
-heard = []  # (event type, source role, source name, what it carries), oldest first
+heard = []  # (event type, source role, source name, what it carries, detail1), oldest first
 
 
 def hear(event):
     source = event.source
     heard.append((event.type, source.getRoleName() if source else None,
-                  source.name if source else None, event.any_data))
+                  source.name if source else None, event.any_data, event.detail1))
 
 
 listener = Atspi.EventListener.new(hear)
 for kind in ("object:text-changed", "object:text-caret-moved",
              "object:property-change:accessible-description",
-             "object:property-change:accessible-value"):
+             "object:property-change:accessible-value", "object:state-changed:focused",
+             "object:state-changed:showing"):
     listener.register(kind)
 
 
@@ -132,26 +134,6 @@ def heard_from(kind, role, name=None):
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True, timeout=20)
     pump(0.5)
-
-
-BIRTH = datetime.date(1982, 2, 18)
-PERIODS = (23, 28, 33, 38)
-
-
-def model_levels(offset):
-    """The four cycles and their average at a day offset, truncated as the chart truncates them."""
-    cycles = [math.trunc(100 * math.sin(2 * math.pi * offset / t)) for t in PERIODS]
-    return cycles + [math.trunc(sum(cycles) / 4)]
-
-
-def near(levels, day):
-    """Whether levels lie within a point of the model's for the day. The chart counts whole days
-    between the full values, the two fields' times of day included, so its offset is the days
-    between the dates or one less."""
-    days = (day - BIRTH).days
-    return levels is not None and any(
-        all(abs(a - b) <= 1 for a, b in zip(levels, model_levels(offset)))
-        for offset in (days, days - 1))
 
 
 def spoken_levels(description, names):
@@ -190,11 +172,11 @@ for label in ("Look for", "Birth Date"):
     if check(field is not None, "a spin button named %r" % label):
         check(bool(date.match(text_of(field) or "")),
               "%r shows a date as its text: %r" % (label, text_of(field)))
-refresh = find(window, "push button", "Click here to refresh your biorythm")
+refresh = find(window, "push button", "Click here to refresh your biorhythm")
 if check(refresh is not None, "the refresh button is a push button named by its hint"):
     check("press" in actions_of(refresh), "the refresh button can be pressed")
-chart = find(window, "chart", "Chart")
-if check(chart is not None, "a chart named 'Chart'"):
+chart = find(window, "chart", "Biorhythm")
+if check(chart is not None, "a chart named 'Biorhythm'"):
     check(bool(chart.description), "the chart describes the viewed day: %r" % chart.description)
 for name in ("Physical", "Emotional", "Intellectual", "Intuitional", "Average"):
     check(find(window, "label", name) is not None, "the legend label %r" % name)
@@ -216,29 +198,35 @@ check(bool(heard_from("object:text-changed", "spin button", "Look for")),
 key("Down")
 key("Tab", "Tab", "Tab")
 window = main_window(application())
-chart = find(window, "chart", "Chart")
+chart = find(window, "chart", "Biorhythm")
 if check(chart is not None and focused(chart), "Tab reaches the chart"):
     heard.clear()
     key("Right")
     pump(1)
-    changes = heard_from("object:property-change:accessible-description", "chart")
-    check(len(changes) == 1, "one step is told once: %d description events" % len(changes))
-    chart = find(main_window(application()), "chart", "Chart")
+    changes = [e for e in heard_from("object:state-changed:focused", "list item") if e[4] == 1]
+    check(len(changes) == 1, "one step is told once, as the focus of a day: %r" % changes)
     pointed = datetime.date.today() + datetime.timedelta(days=1)
     english = ("Physical", "Emotional", "Intellectual", "Intuitional", "Average")
-    levels = spoken_levels(chart.description, english)
-    check(near(levels, pointed) and chart.description.startswith(pointed.strftime("%a %d %b")),
-          "the chart reads %s's levels: %r" % (pointed, chart.description))
+    spoken = changes[-1][2] if changes else ""
+    whole = "%s %d %s" % (pointed.strftime("%A"), pointed.day, pointed.strftime("%B %Y"))
+    check(near(spoken_levels(spoken, english), pointed) and spoken.startswith(whole + ": "),
+          "the pointed day reads %s's levels: %r" % (pointed, spoken))
+
+    def pointed_day():
+        chart = find(main_window(application()), "chart")
+        return chart and next((n for n in chart if n is not None and focused(n)), None)
+
     french_item = find(main_window(application()), "menu item", "French")
     if check(french_item is not None, "the menu item French"):
         french_item.queryAction().doAction(0)
         pump(1)
         chart = find(main_window(application()), "chart")
+        day = pointed_day()
         french = ("Physique", "Emotivité", "Intelligence", "Intuition", "Moyenne")
-        levels = chart and spoken_levels(chart.description, french)
-        check(chart is not None and chart.name not in ("", "Chart") and near(levels, pointed),
+        levels = day and spoken_levels(day.name, french)
+        check(chart is not None and chart.name == "Biorythme" and near(levels, pointed),
               "in French the chart is %r and reads %r" % (chart and chart.name,
-                                                          chart and chart.description))
+                                                          day and day.name))
         english_item = find(main_window(application()), "menu item", "Anglais")
         if check(english_item is not None, "the menu item Anglais"):
             english_item.queryAction().doAction(0)
@@ -284,22 +272,16 @@ for _ in range(8):
         reached = node
         break
 if check(reached is not None, "Tab reaches the push button 'Seek'"):
-    before = find(main_window(application()), "chart", "Chart").description
+    before = find(main_window(application()), "chart", "Biorhythm").description
     heard.clear()
     key("space")
     after = until(lambda: (lambda d: d if d != before else None)(
-        find(main_window(application()), "chart", "Chart").description), 10)
+        find(main_window(application()), "chart", "Biorhythm").description), 10)
     check(after is not None, "Space on Seek moves the chart: %r -> %r" % (before, after))
     pump(1)
-    look_for = find(main_window(application()), "spin button", "Look for")
-    found = text_of(look_for) if look_for else None
-    told = [e for e in heard if found and (
-        (e[1] == "spin button" and e[2] == "Look for" and e[0].startswith("object:text-changed"))
-        or (e[0].endswith("accessible-description") and e[2] == "Seek a day"))]
-    dialog = seek_dialog(application())
-    check(bool(told) and dialog is not None and dialog.description.startswith("Found "),
-          "the day found is told: %r, the dialog reads %r" % (told[:3],
-                                                              dialog and dialog.description))
+    told = [e for e in heard_from("object:state-changed:showing", "notification")
+            if e[4] == 1 and (e[2] or "").startswith("Found ")]
+    check(len(told) == 1, "the day found is told once, as a notification: %r" % told)
     key("Escape")
     check(until(lambda: seek_dialog(application()) is None, 5) is not None,
           "Esc closes the seek dialog")

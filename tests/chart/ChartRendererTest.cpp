@@ -54,7 +54,7 @@ struct Chart {
   }
   void Draw(TDateTime view, TDateTime birth, int16_t curveWidth) {
     canvas.lines.clear();
-    DrawChart(target, geometry, view, birth, curveWidth);
+    DrawChart(target, view, birth, curveWidth);
   }
   std::vector<Segment> Curves() const {
     std::vector<Segment> curves;
@@ -66,7 +66,6 @@ struct Chart {
 
   LoggingCanvas canvas;
   ChartTarget target;
-  ChartGeometry geometry;
   int refreshes = 0;
   std::vector<std::string> messages;
 };
@@ -88,7 +87,7 @@ class ChartFrame : public testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(ChartFrame, PaintsFrameBandGridAndZeroLine) {
   const auto [w, h] = GetParam();
   Chart chart(w, h);
-  DrawChartFrame(chart.target, chart.geometry);
+  DrawChartFrame(chart.target);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       ASSERT_EQ(chart.canvas.Pixel(x, y), ExpectedFramePixel(x, y, w, h)) << x << "," << y;
@@ -122,8 +121,8 @@ TEST(ChartFrame, RefreshesAfterTheOuterFrameTheWhiteAndTheBand) {
     seen.push_back(
         {chart.canvas.Pixel(60, 30), chart.canvas.Pixel(140, 30), chart.canvas.Pixel(19, 30)});
   };
-  DrawChartFrame(chart.target, chart.geometry);
-  DrawChartFrame(chart.target, chart.geometry);
+  DrawChartFrame(chart.target);
+  DrawChartFrame(chart.target);
   // The first fill takes the surface's white brush; later ones the aqua the band left behind.
   const std::vector<std::vector<uint32_t>> expected{
       {kWhite, kWhite, kWhite}, {kWhite, kWhite, kWhite}, {kWhite, kAqua, kWhite},
@@ -273,10 +272,11 @@ TEST_P(HighDensityChart, WidensEveryPenAndUsesOnlyTheChartsColours) {
   const int w = int(std::lround(450 * ratio)), h = int(std::lround(240 * ratio));
   Chart chart(w, h);
   chart.target.PixelRatio = ratio;
-  chart.Draw(36595, 35000, 3);
   const ChartGeometry own = ComputeChartGeometry(450, 240);
-  EXPECT_EQ(chart.geometry.DayWidth, own.DayWidth);
-  EXPECT_EQ(chart.geometry.Amplitude, own.Amplitude);
+  const ChartGeometry drawn = DrawChartFrame(chart.target);
+  EXPECT_EQ(drawn.DayWidth, own.DayWidth);
+  EXPECT_EQ(drawn.Amplitude, own.Amplitude);
+  chart.Draw(36595, 35000, 3);
   // The frame, or a curve over it, on every edge: no seam of white or of the band's aqua.
   auto framed = [&](int x, int y) {
     const uint32_t p = chart.canvas.Pixel(x, y);

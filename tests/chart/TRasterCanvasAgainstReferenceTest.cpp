@@ -1,8 +1,8 @@
 // The raster canvas against the plain pixel-by-pixel one: random sequences of drawing, with
 // reads between them so that the kept areas are written at different moments, must leave the
-// same pixels. Its fast paths (the fixed-point walk, the kept areas, the copied bands) are
-// chosen by where and how a shape lies, so the shapes reach past every edge, run long and short,
-// and come in every pen width the chart uses and some it does not.
+// same pixels. Its fast paths (the kept areas, the copied bands, a line begun deep into its length)
+// are chosen by where and how a shape lies, so the shapes reach past every edge, run long and
+// short, and come in every pen width the chart uses and some it does not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -226,8 +226,7 @@ class SequenceMaker {
     }
   }
 
-  // Mostly on the buffer or just past its edges; some far off, some long enough to leave the
-  // fixed-point walk, some at the ends of the range.
+  // Mostly on the buffer or just past its edges; some far off, some at the ends of the range.
   int Coordinate(int extent) {
     switch (Below(20)) {
       case 0: {
@@ -299,9 +298,9 @@ class SequenceMaker {
   }
 
   // From far before the buffer to far past it along one axis, within it or nearly along the
-  // other: the steps on the buffer lie deep into a line as long as the fixed-point walk takes,
-  // or longer. Half of them make the closest call a line of their length can make on the
-  // buffer: rise * i / length a hair (1 / (2 * length)) below a half at a step i there.
+  // other: the steps on the buffer lie thousands of steps into the line. Half of them make the
+  // closest call a line of their length can make on the buffer: rise * i / length a hair (1 / (2 *
+  // length)) below a half at a step i there.
   void LongLineAcross(std::vector<Op>& ops) {
     const bool xMajor = Below(2) == 0;
     const int along = std::max(xMajor ? width_ : height_, 1);

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMovie>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +21,12 @@ TEST(TGIFImage, PlaysTheLogoWithTheFramesDelaysAndLoopsItCarries) {
   image.show();
   EXPECT_EQ(movie->state(), QMovie::Running);
   EXPECT_EQ(movie->frameCount(), 24);
-  EXPECT_EQ(movie->nextFrameDelay(), 80);
+  // The movie takes the time it spent decoding a frame off the frame's own delay.
+  QImageReader frames(ONDULOR_LOGO);
+  ASSERT_FALSE(frames.read().isNull());
+  EXPECT_EQ(frames.nextImageDelay(), 80);
+  EXPECT_GT(movie->nextFrameDelay(), 0);
+  EXPECT_LE(movie->nextFrameDelay(), 80);
   EXPECT_EQ(movie->loopCount(), -1) << "loops for ever";
   EXPECT_EQ(movie->currentImage().size(), QSize(165, 69));
   EXPECT_EQ(image.movie(), movie);

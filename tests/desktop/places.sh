@@ -59,6 +59,21 @@ keys() {
     sleep 0.3
   done
 }
+# The windows of the program on the screen, menus included.
+shown_windows() {
+  xdotool search --all --onlyvisible --pid "$APP" 2>/dev/null | sort | tr '\n' ' '
+}
+# Presses a key that opens or changes a menu, and waits until the menu shown changed, so that
+# the next key reaches the menu and not the window under it, however loaded the machine is.
+menu_key() {
+  local before
+  before=$(shown_windows)
+  xdotool key --clearmodifiers "$1"
+  waitfor 10 shown_windows_differ_from "$before" || fail "$1 opened no menu"
+}
+shown_windows_differ_from() {
+  [ "$(shown_windows)" != "$1" ]
+}
 
 waitfor 30 window_named '^Ondulor' || fail "the program showed no window"
 MAIN=$(window_named '^Ondulor')
@@ -69,7 +84,9 @@ check "main window, centred" "$(((SCREEN_W - 373) / 2)),$(((SCREEN_H - 249) / 2)
 # About: ? is the menu left of File; its last item is About.
 open_about() {
   xdotool windowactivate --sync "$MAIN"
-  keys alt+f Left Up Return
+  menu_key alt+f
+  menu_key Left
+  keys Up Return
   waitfor 10 window_named '^About this program$' || fail "no About box"
   ABOUT=$(window_named '^About this program$')
 }
@@ -87,7 +104,8 @@ keys alt+o
 
 # Seek: File > Seek.
 xdotool windowactivate --sync "$MAIN"
-keys alt+f s
+menu_key alt+f
+keys s
 waitfor 10 window_named '^Seek a day$' || fail "no Seek dialog"
 SEEK=$(window_named '^Seek a day$')
 check "Seek dialog, centred" "$(((SCREEN_W - 264) / 2)),$(((SCREEN_H - 189) / 2)) 264x189" \
@@ -99,7 +117,8 @@ waitfor 10 sh -c "! xdotool search --all --onlyvisible --pid $APP --name '^Seek 
 # People: File > People..., at its first opening beside the main window, 8 pixels to its right.
 xdotool windowactivate --sync "$MAIN"
 main_frame=$(settled_frame_of "$MAIN")
-keys alt+f e
+menu_key alt+f
+keys e
 waitfor 10 window_named '^People$' || fail "no People window"
 PEOPLE=$(window_named '^People$')
 main_x=${main_frame%%,*} main_rest=${main_frame#*,}

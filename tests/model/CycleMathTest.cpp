@@ -50,7 +50,6 @@ TEST(CycleValue, OppositeOffsetsGiveOppositeValues) {
 
 // The sine in use must give, truncated, what the library's fully reduced sine gives.
 TEST(CycleValue, AgreesWithTheFullyReducedSineOverACenturyOfHalfDays) {
-  constexpr long double kPi = 3.14159265358979323846264338327950288L;
   for (TCycle cycle : kCycles) {
     const long double reciprocal = 1.0L / CycleTable(cycle).PeriodDays;
     for (long double offset = -40000; offset <= 40000; offset += 0.5L) {

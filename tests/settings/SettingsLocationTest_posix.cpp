@@ -10,6 +10,7 @@
 
 #include "files/FilePath.h"
 #include "files/ProgramFolder.h"
+#include "settings/SystemInstall.h"
 #include "support/ScopedSeam.h"
 
 namespace {
@@ -91,14 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LocationCase{"WritableProgramFolder", true, true, Config::Absolute,
                                  "program/ondulor.ini", "program/ondulor.ini"},
                     LocationCase{"ProtectedNoUserFile", false, false, Config::Absolute,
-                                 "program/ondulor.ini", "xdg/ondulor/ondulor.ini"},
+                                 "xdg/ondulor/ondulor.ini", "xdg/ondulor/ondulor.ini"},
                     LocationCase{"ProtectedWithUserFile", false, true, Config::Absolute,
                                  "xdg/ondulor/ondulor.ini", "xdg/ondulor/ondulor.ini"},
                     LocationCase{"ConfigUnset", false, true, Config::Unset,
                                  "home/.config/ondulor/ondulor.ini",
                                  "home/.config/ondulor/ondulor.ini"},
                     LocationCase{"ConfigRelative", false, false, Config::Relative,
-                                 "program/ondulor.ini", "home/.config/ondulor/ondulor.ini"}),
+                                 "home/.config/ondulor/ondulor.ini",
+                                 "home/.config/ondulor/ondulor.ini"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A program folder that cannot be known (empty) or opened (longer than the system takes) sends
@@ -186,5 +188,87 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserFileStart,
                                          FirstUserFile{"LinkToASecret", Shared::LinkToSecret, ""},
                                          FirstUserFile{"Fifo", Shared::Fifo, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What may stand where an administrator lays defaults.
+enum class Entry { None, Regular, LinkToSecret };
+
+struct DefaultsCase {
+  const char* name;
+  bool installed;  // run from a folder of the system's, which is writable all the same
+  Entry beside, first, second;
+  const char* read;   // under the temporary folder; the file the first start reads
+  QByteArray copied;  // what the user's file starts with, when it is the user's
+};
+
+const QByteArray kOwn = "home/.config/ondulor/ondulor.ini";
+
+class AdministratorsDefaults : public Folders, public testing::WithParamInterface<DefaultsCase> {
+ protected:
+  // Each place's file tells where it lies.
+  void Lay(Entry entry, const char* folder) {
+    const QByteArray path = Path(folder) + "/ondulor.ini";
+    ASSERT_TRUE(QDir().mkpath(DecodePath(Path(folder))));
+    if (entry == Entry::Regular) {
+      QFile file(DecodePath(path));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_GT(file.write(QByteArray("[Options]\r\nfrom=") + folder + "\r\n"), 0);
+    }
+    if (entry == Entry::LinkToSecret) {
+      ASSERT_EQ(::symlink(Path("secret").constData(), path.constData()), 0);
+    }
+  }
+};
+
+// An installed program never keeps its settings beside itself, even in a folder it may write,
+// and takes its defaults from the first of XDG_CONFIG_DIRS that holds a file of that name; a
+// portable one takes them from beside itself. The first start reads what the close then copies:
+// a link is neither read nor copied, nor passed over for a less important file.
+TEST_P(AdministratorsDefaults, AreReadAndCopiedByOneRule) {
+  const DefaultsCase& c = GetParam();
+  {
+    QFile secret(DecodePath(Path("secret")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    ASSERT_GT(secret.write("[Options]\r\nfrom=secret\r\n"), 0);
+  }
+  Lay(c.beside, "program");
+  Lay(c.first, "first/ondulor");
+  Lay(c.second, "second/ondulor");
+  const SetEnvironment home("HOME", Path("home"));
+  const SetEnvironment config("XDG_CONFIG_HOME", QByteArray());
+  const SetEnvironment dirs("XDG_CONFIG_DIRS", Path("first") + ":relative:" + Path("second"));
+  const ScopedSeam<SystemFolderSource> installed(SetSystemProgramFolders, [this, c] {
+    return c.installed ? QList<QByteArray>{Path("program/")} : QList<QByteArray>();
+  });
+  if (!c.installed) {
+    ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
+  }
+
+  EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path(c.read));
+  const QByteArray written = SettingsFileToWrite("ondulor.ini");
+  ASSERT_EQ(written, Path(kOwn));
+  EXPECT_EQ(SettingsFileToRead("ondulor.ini"), written);
+  QFile own(DecodePath(written));
+  ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+  EXPECT_EQ(own.readAll(), c.copied);
+  struct stat info {};
+  ASSERT_EQ(::stat(written.constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdministratorsDefaults,
+    testing::Values(
+        DefaultsCase{"InstalledFirstFolder", true, Entry::Regular, Entry::Regular, Entry::Regular,
+                     "first/ondulor/ondulor.ini", "[Options]\r\nfrom=first/ondulor\r\n"},
+        DefaultsCase{"InstalledSecondFolder", true, Entry::Regular, Entry::None, Entry::Regular,
+                     "second/ondulor/ondulor.ini", "[Options]\r\nfrom=second/ondulor\r\n"},
+        DefaultsCase{"InstalledNone", true, Entry::Regular, Entry::None, Entry::None, kOwn, ""},
+        DefaultsCase{"InstalledLink", true, Entry::None, Entry::LinkToSecret, Entry::Regular, kOwn,
+                     ""},
+        DefaultsCase{"PortableBeside", false, Entry::Regular, Entry::Regular, Entry::None,
+                     "program/ondulor.ini", "[Options]\r\nfrom=program\r\n"},
+        DefaultsCase{"PortableLink", false, Entry::LinkToSecret, Entry::Regular, Entry::None, kOwn,
+                     ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(AccessibilityTest, DateFieldsAreSpinButtonsNamedByTheirLabelsInTheLanguag
 TEST_F(AccessibilityTest, TheRefreshButtonIsAPushButtonThatCanBePressed) {
   QAccessibleInterface* refresh = Of(window.get(), "btRefresh");
   EXPECT_EQ(refresh->role(), QAccessible::Button);
-  EXPECT_EQ(Name(refresh), "Click here to refresh your biorythm") << "named by its hint";
+  EXPECT_EQ(Name(refresh), "Click here to refresh your biorhythm")
+      << "named by its hint, spelt right";
   EXPECT_EQ(refresh->text(QAccessible::Description), "") << "and not read twice";
   EXPECT_TRUE(CanPress(refresh));
 }
@@ -73,9 +74,9 @@ TEST_F(AccessibilityTest, TheChartIsDescribedByTheReadoutOrElseTheViewedDaysLeve
   window->mnyBigClick();
   QAccessibleInterface* chart = Of(Map());
   EXPECT_EQ(chart->role(), QAccessible::Chart);
-  EXPECT_EQ(Name(chart), "Chart");
+  EXPECT_EQ(Name(chart), "Biorhythm") << "not the role's name again";
   const QString viewedDay = chart->text(QAccessible::Description);
-  EXPECT_TRUE(viewedDay.startsWith("Fri 10 Mar 00: Physical ")) << viewedDay.toStdString();
+  EXPECT_TRUE(viewedDay.startsWith("Friday 10 March 2000: Physical ")) << viewedDay.toStdString();
   window->mapMouseMove(225, 72);
   EXPECT_EQ(chart->text(QAccessible::Description), "Fri 10 Mar 00 50 %");
   window->mapClick();

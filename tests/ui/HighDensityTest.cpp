@@ -23,9 +23,7 @@ class HighDensity : public MainWindowTest, public testing::WithParamInterface<co
   std::vector<uint32_t> DrawnDirectly(int w, int h, double ratio) const {
     TRasterCanvas canvas(w, h);
     ChartTarget target{canvas, w, h, {}, {}, ratio};
-    ChartGeometry geometry;
-    DrawChart(target, geometry, window->State().ViewDate, BirthDate()->Date(),
-              window->State().CurveWidth);
+    DrawChart(target, window->State().ViewDate, BirthDate()->Date(), window->State().CurveWidth);
     return Pixels(canvas);
   }
 };

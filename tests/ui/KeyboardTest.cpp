@@ -5,12 +5,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "KeyboardFixture.h"
 #include "components/THemisphereButton.h"
+#include "components/TImage.h"
 #include "components/TRotaryKnob.h"
+#include "ui/DayLevelsText.h"
 #include "ui/UfSeek.h"
 
 namespace {
@@ -103,10 +106,12 @@ TEST_P(ChartKeys, MoveThePointerAndStepTheChart) {
   EXPECT_EQ(window->State().ViewDate, kNow + c.daysMoved);
   EXPECT_EQ(WholeDay(LookFor()->Date()), WholeDay(kNow + c.daysMoved));
   EXPECT_EQ(Status()->PanelText(1), c.readout);
-  const QString day = QString(c.readout).section(u'\r', 0, 0);
-  EXPECT_TRUE(Map()->accessibleDescription().startsWith(day + ": Physical "))
-      << "a screen reader reads the levels of the pointed day: "
-      << Map()->accessibleDescription().toStdString();
+  ASSERT_TRUE(Map()->KeyedPart().has_value());
+  const TImage::ReadPart& pointed = Map()->ReadParts()[*Map()->KeyedPart()];
+  const TDateTime day = std::trunc(kNow + c.daysMoved - 7) + c.column;
+  EXPECT_EQ(pointed.Key, qint64(day));
+  EXPECT_TRUE(pointed.Name.startsWith(SpokenDay(QLocale(QLocale::English), day) + ": Physical "))
+      << "a screen reader reads the levels of the pointed day: " << pointed.Name.toStdString();
   EXPECT_EQ(window->State().PointerX, 0) << "the mouse pointer's place is the mouse's own";
 }
 
@@ -138,7 +143,7 @@ TEST_F(KeyboardTest, TabRunsThroughTheDateFieldsTheRefreshButtonAndTheChart) {
   EXPECT_EQ(window->KeyColumn(), 7);
   Press(window.get(), {{Qt::Key_Tab}});
   EXPECT_FALSE(window->KeyColumn().has_value()) << "leaving the chart drops its keyboard pointer";
-  EXPECT_TRUE(Map()->accessibleDescription().startsWith("Fri 10 Mar 00: "))
+  EXPECT_TRUE(Map()->Description().startsWith("Friday 10 March 2000: "))
       << "then the viewed day's levels are read";
 }
 
@@ -152,12 +157,28 @@ TEST_F(KeyboardTest, ClicksLeaveTheFocusWhereItWas) {
   EXPECT_FALSE(window->KeyColumn().has_value());
 }
 
-TEST_F(KeyboardTest, F10OpensTheFirstMenu) {
+// F10 gives the keyboard to the menu bar and opens the first menu; Right opens the next with
+// nothing chosen in it; Esc closes the menus and gives the keyboard back to the control that had
+// it.
+TEST_F(KeyboardTest, F10OpensTheFirstMenuAndEscGivesTheKeyboardBack) {
   Show(window.get());
+  Map()->setFocus(Qt::TabFocusReason);
+  Press(window.get(), Repeat(Qt::Key_Left, 2));
+  auto* bar = Control<QMenuBar>("mnu_1");
   Press(window.get(), {{Qt::Key_F10}});
   auto* file = Control<QMenu>("mnyFile");
   EXPECT_TRUE(file->isVisible());
-  file->close();
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  QTest::keyClick(file, Qt::Key_Right);
+  auto* options = Control<QMenu>("mnuOptions2");
+  EXPECT_FALSE(file->isVisible());
+  ASSERT_TRUE(options->isVisible());
+  EXPECT_EQ(options->activeAction(), nullptr) << "the menu's name is what is heard";
+  QTest::keyClick(options, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(bar->activeAction(), nullptr);
+  EXPECT_EQ(window->focusWidget(), Map());
 }
 
 }  // namespace

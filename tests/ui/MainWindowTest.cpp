@@ -73,8 +73,7 @@ TEST_F(MainWindowTest, StartsInTheNormalSizeShowingTheChartForNow) {
   // The chart on screen is the chart for now and the birth date in the field.
   TRasterCanvas expected(285, 150);
   ChartTarget target{expected, 285, 150, {}, {}};
-  ChartGeometry geometry;
-  DrawChart(target, geometry, kNow, BirthDate()->Date(), 2);
+  DrawChart(target, kNow, BirthDate()->Date(), 2);
   const TRasterCanvas& shown = Map()->Canvas();
   ASSERT_EQ(shown.Width(), 285);
   ASSERT_EQ(shown.Height(), 150);

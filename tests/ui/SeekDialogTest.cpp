@@ -62,8 +62,7 @@ class SeekDialogTest : public MainWindowTest {
   std::vector<uint32_t> ExpectedChart(TDateTime viewDate) const {
     TRasterCanvas expected(Map()->width(), Map()->height());
     ChartTarget target{expected, Map()->width(), Map()->height(), {}, {}};
-    ChartGeometry geometry;
-    DrawChart(target, geometry, viewDate, BirthDate()->Date(), window->State().CurveWidth);
+    DrawChart(target, viewDate, BirthDate()->Date(), window->State().CurveWidth);
     return {expected.Bits(), expected.Bits() + expected.Width() * expected.Height()};
   }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <optional>
 #include <ostream>
+#include <set>
 
 #include "MainWindowFixture.h"
 #include "files/FilePath.h"
@@ -84,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StartCase{"Swedish", "Lang=2\r\n", kToday, "Välj datum", false,
                   "Lang=2\r\nLast BirthDate=36595\r\nLast Use=36595\r\n"},
-        StartCase{"LanguageSevenRefused", "Lang=7\r\n", kToday, "Look for", true,
+        StartCase{"Polish", "Lang=9\r\n", kToday, "Pokaż dzień", false,
+                  "Lang=9\r\nLast BirthDate=36595\r\nLast Use=36595\r\n"},
+        StartCase{"LanguageTenRefused", "Lang=10\r\n", kToday, "Look for", true,
+                  "Lang=0\r\nLast BirthDate=36595\r\nLast Use=36595\r\n"},
+        StartCase{"Language250Refused", "Lang=250\r\n", kToday, "Look for", true,
                   "Lang=0\r\nLast BirthDate=36595\r\nLast Use=36595\r\n"},
         StartCase{"LanguageMinusOneRefused", "Lang=-1\r\n", kToday, "Look for", true,
                   "Lang=0\r\nLast BirthDate=36595\r\nLast Use=36595\r\n"},
@@ -139,6 +144,27 @@ TEST_F(Settings, ABirthDateTypedDuringTheRunIsTheOneSaved) {
   ASSERT_EQ(BirthDay(), 30000);
   window->close();
   EXPECT_EQ(Get(), "[Options]\r\nLast BirthDate=30000\r\nLast Use=36595\r\nLang=0\r\n");
+}
+
+// Each language after the four starts from the file with a legend of its own, and stays.
+TEST_F(Settings, EachLanguageAfterTheFourStartsWithALegendOfItsOwn) {
+  std::set<QString> legends;
+  for (int language = 4; language <= 9; ++language) {
+    SCOPED_TRACE(language);
+    Put("[Options]\r\nLang=" + QByteArray::number(language) + "\r\n");
+    CreateWindow();
+    QString legend;
+    for (const char* name :
+         {"lblPhysique", "lblEmotion", "lblIntellectual", "lblIntuition", "lblaverage"})
+      legend += Control<QLabel>(name)->text() + '|';
+    legends.insert(legend);
+    window->close();
+    EXPECT_TRUE(Get().startsWith("[Options]\r\nLang=" + QByteArray::number(language) + "\r\n"));
+    window.reset();
+  }
+  legends.insert("Physical|Emotional|Intellectual|Intuitional|Average|");
+  EXPECT_EQ(legends.size(), 7u) << "six legends, none of them English";
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Settings, ChoosingALanguageIsWrittenAtTheClose) {
