@@ -4,7 +4,8 @@
 # and a person whose critical day is tomorrow, the start sends one Notify that names the person,
 # the day and the cycle, as Ondulor with its desktop entry and a Show action; a second start the
 # same day sends none; with no notification service the balloon shows. `--tray` starts with no
-# window shown and the icon in the tray, and Restore shows the window.
+# window shown and the icon in the tray; the server's Show shows the window, a Show signal from
+# anyone else does nothing, and Restore shows it too.
 # Usage: reminders.sh PROGRAM
 set -u
 PROGRAM=$(readlink -f "${1:?usage: reminders.sh PROGRAM}")
@@ -68,6 +69,20 @@ stop() {
   [ -n "$main" ] || fail "no window to close"
   close_with_alt_f4 "$main" "$APP" "$RUN/program.log" || fail "the program did not end"
 }
+# The program's icon in the notification area, in icon, once it is shown.
+find_icon() {
+  icon=""
+  for ((k = 0; k < 100; k++)); do
+    [ -z "$icon" ] || break
+    for w in $(xdotool search --pid "$APP" 2>/dev/null); do
+      [ "$(xwininfo -id "$w" | awk '/Map State/ {print $3}')" = IsViewable ] || continue
+      case $(xwininfo -id "$w" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}') in
+        1?x1? | 2?x2?) icon=$w ;;
+      esac
+    done
+    sleep 0.1
+  done
+}
 notifies() { grep -c 'member=Notify' "$RUN/notify.txt"; }
 . "$HERE/../../scripts/close-window.sh"
 
@@ -120,22 +135,33 @@ check "the balloon without a notification service" 0 $?
 check "no Notify without a notification service" 1 "$(notifies)"
 stop
 
-# --tray: nothing on the screen but the icon; a double click on it is Restore.
+# --tray: nothing on the screen but the icon and the reminder. A signal that says the reminder's
+# Show was chosen, sent by anyone but the notification server, is not answered; the server's
+# is, and shows the window; a double click on the icon is Restore.
+dunst >"$RUN/dunst.log" 2>&1 &
+PIDS+=($!)
+waitfor 10 sh -c "dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Notifications" ||
+  fail "the notification server did not start again"
+sed -i '/^LastDay=/d' ondulor.ini
 start --tray
-icon=""
-for ((k = 0; k < 100; k++)); do
-  [ -z "$icon" ] || break
-  for w in $(xdotool search --pid "$APP" 2>/dev/null); do
-    [ "$(xwininfo -id "$w" | awk '/Map State/ {print $3}')" = IsViewable ] || continue
-    case $(xwininfo -id "$w" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}') in
-      1?x1? | 2?x2?) icon=$w ;;
-    esac
-  done
-  sleep 0.1
-done
+find_icon
 [ -n "$icon" ] || fail "--tray: no icon in the notification area"
-sleep 1
+waitfor 10 sh -c "[ \$(grep -c 'member=Notify' '$RUN/notify.txt') -ge 2 ]"
 check "--tray: no window shown" "" "$(window_of "$APP")"
+for n in 1 2 3; do
+  dbus-send --session --type=signal /org/freedesktop/Notifications \
+    org.freedesktop.Notifications.ActionInvoked "uint32:$n" string:show
+done
+sleep 1
+check "--tray: a Show sent by another than the server is not answered" "" "$(window_of "$APP")"
+dunstctl action 0 >>"$RUN/dunst.log" 2>&1
+waitfor 5 window_of "$APP"
+check "--tray: the server's Show shows the window" 0 $?
+stop
+start --tray
+find_icon
+[ -n "$icon" ] || fail "--tray: no icon in the notification area at the second start"
 xdotool mousemove --window "$icon" 5 5 click --repeat 2 --delay 60 1
 waitfor 10 window_of "$APP"
 check "--tray: Restore shows the window" 0 $?
