@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "platform/DisplayProbe.h"
+#include "platform/WindowSystemStart.h"
 #include "ui/CommandLine.h"
 #include "ui/Startup.h"
 
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
     return RunExport(*commandLine.exportChart);
   }
   if (!ChooseWindowPlatform()) return 1;
+  WindowSystemStart start;
   QApplication app(argc, argv);
+  start.Started();
   const OndulorWindows windows = StartOndulor(app, commandLine.tray);
   return app.exec();
 }

@@ -1,9 +1,7 @@
 #include "export/ChartExport.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <array>
-#include <cerrno>
 #include <cmath>
 
 #include "chart/ChartRenderer.h"
@@ -47,14 +45,6 @@ bool CrossesZero(int64_t today, int64_t tomorrow) {
   return (today <= 0 && tomorrow > 0) || (today >= 0 && tomorrow < 0);
 }
 
-// The system's words for the failure, or ours when the writer left none.
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString& reason) {
-  errno = 0;
-  if (WriteWholeFile(EncodePath(path), bytes)) return true;
-  reason = errno != 0 ? qt_error_string(errno) : QStringLiteral("it could not be written whole");
-  return false;
-}
-
 }  // namespace
 
 std::optional<QByteArray> IsoDate(TDateTime day) {
@@ -94,6 +84,8 @@ std::optional<QByteArray> ChartDaysCsv(const ChartView& view) {
   const int64_t firstOffset = int64_t{offset} - kViewedDayColumn;
   for (int column = 0; column < kDayColumns; ++column) {
     const std::optional<QByteArray> date = IsoDate(firstDay + column);
+    // The calendar ends on 31 December 9999: the days up to it are the table.
+    if (!date && column > kViewedDayColumn) break;
     if (!date) return std::nullopt;
     const std::array<int64_t, 5> today = DayTenths(firstOffset + column);
     const std::array<int64_t, 5> tomorrow = DayTenths(firstOffset + column + 1);
@@ -110,42 +102,40 @@ std::optional<QByteArray> ChartDaysCsv(const ChartView& view) {
   return csv;
 }
 
-std::optional<ChartSaveFailure> SaveChart(const QString& path, const ChartView& view) {
+std::optional<ChartSaveFailure> SaveChart(const QByteArray& path, const ChartView& view) {
   using Kind = ChartSaveFailure::Kind;
-  const QString type = QFileInfo(path).suffix().toLower();
-  QByteArray bytes;
+  const QString type = QFileInfo(DecodePath(path)).suffix().toLower();
+  WriteOutcome written;
   if (type == QLatin1String("png")) {
     const QImage image = ChartImage(view);
     if (image.isNull()) return ChartSaveFailure{Kind::NoPixels, path, {}};
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    written = WriteWholeFile(path, [&](QIODevice& file) { return image.save(&file, "PNG"); });
   } else if (type == QLatin1String("csv")) {
     const std::optional<QByteArray> csv = ChartDaysCsv(view);
     if (!csv) return ChartSaveFailure{Kind::NoDays, path, {}};
-    bytes = *csv;
+    written = WriteWholeFile(path, *csv);
   } else {
     return ChartSaveFailure{Kind::UnknownType, path, {}};
   }
-  QString reason;
-  if (!WriteWhole(path, bytes, reason)) return ChartSaveFailure{Kind::CannotWrite, path, reason};
+  if (!written) return ChartSaveFailure{Kind::CannotWrite, path, written.Reason()};
   return std::nullopt;
 }
 
 QString FailureText(const ChartSaveFailure& failure) {
   using Kind = ChartSaveFailure::Kind;
+  const QString path = ArgumentText(failure.Path.constData());
   switch (failure.What) {
     case Kind::UnknownType:
       return QStringLiteral("Cannot save \"%1\": name it .png for a picture or .csv for a table.")
-          .arg(failure.Path);
+          .arg(path);
     case Kind::NoPixels:
-      return QStringLiteral("Cannot save \"%1\": the chart has no pixels.").arg(failure.Path);
+      return QStringLiteral("Cannot save \"%1\": the chart has no pixels.").arg(path);
     case Kind::NoDays:
-      return QStringLiteral("Cannot save \"%1\": the dates give no chart.").arg(failure.Path);
+      return QStringLiteral("Cannot save \"%1\": the dates give no chart.").arg(path);
     case Kind::CannotWrite:
       break;
   }
-  return QStringLiteral("Cannot write \"%1\": %2").arg(failure.Path, failure.Reason);
+  return QStringLiteral("Cannot write \"%1\": %2.").arg(path, failure.Reason);
 }
 
 QString ExportChart(const ChartExportRequest& request) {

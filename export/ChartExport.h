@@ -3,6 +3,7 @@
 // The chart saved to a file, as a picture or as a table of its days. Works without a display:
 // a QCoreApplication, or none, is enough, and no settings file is read or written.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -32,31 +33,33 @@ QImage ChartImage(const ChartView& view);
 struct ChartSaveFailure {
   enum class Kind { UnknownType, NoPixels, NoDays, CannotWrite };
   Kind What = Kind::CannotWrite;
-  QString Path;
-  QString Reason;  // the system's words for a file that cannot be written
+  QByteArray Path;  // the file system's bytes
+  QString Reason;   // why a file cannot be written (WriteOutcome::Reason)
 };
 
 // The file's type from its extension, ignoring case: a PNG picture of the chart's pixels or a
-// CSV table of its fifteen days (ChartDaysCsv). The file is replaced whole or not at all
-// (WriteWholeFile).
-std::optional<ChartSaveFailure> SaveChart(const QString& path, const ChartView& view);
+// CSV table of its fifteen days (ChartDaysCsv). The file is replaced whole or not at all, by the
+// rules of WriteWholeFile. The path is the file system's bytes.
+std::optional<ChartSaveFailure> SaveChart(const QByteArray& path, const ChartView& view);
 
 // The table: a header row, then one row per day column from left to right: the date as
 // yyyy-mm-dd, the four cycles' levels and their average in percent with one decimal, at whole
 // days from the birth date, and the cycles whose curve crosses zero between that day and the
-// next, empty when none. UTF-8, comma-separated, CR LF line ends. Nothing when the dates give
-// no day offset or a day without a calendar date.
+// next, empty when none. UTF-8, comma-separated, CR LF line ends. Near 31 December 9999 the
+// rows end on that day. Nothing when the dates give no day offset or the viewed day or one
+// before it has no calendar date.
 std::optional<QByteArray> ChartDaysCsv(const ChartView& view);
 
 // A day as yyyy-mm-dd, as the table writes it; nothing for a day without a calendar date.
 std::optional<QByteArray> IsoDate(TDateTime day);
 
-// The failure in English, one line.
+// The failure in English, one line but for what the path holds (OneLine escapes it); bytes of the
+// path that are no text are lone surrogates (ArgumentText).
 QString FailureText(const ChartSaveFailure& failure);
 
 // A chart export as the command line asks for it.
 struct ChartExportRequest {
-  QString Path;
+  QByteArray Path;
   TDateTime BirthDate = 0;  // day numbers
   TDateTime ViewDate = 0;
   ChartSize Size = ChartSize::Normal;

@@ -1,9 +1,7 @@
 #include "export/ICalendar.h"
 
 #include <QDate>
-#include <cerrno>
 
-#include "files/FilePath.h"
 #include "files/WholeFileWrite.h"
 #include "model/TDateTime.h"
 
@@ -72,8 +70,8 @@ QByteArray ICalendarText(const std::vector<CalendarEvent>& events, const QDateTi
   return text + "END:VCALENDAR\r\n";
 }
 
-std::optional<QString> WriteCalendar(const QString& path, const QByteArray& text) {
-  errno = 0;
-  if (WriteWholeFile(EncodePath(path), text)) return std::nullopt;
-  return errno != 0 ? qt_error_string(errno) : QStringLiteral("it could not be written whole");
+std::optional<QString> WriteCalendar(const QByteArray& path, const QByteArray& text) {
+  const WriteOutcome written = WriteWholeFile(path, text);
+  if (written) return std::nullopt;
+  return written.Reason();
 }

@@ -25,5 +25,6 @@ QByteArray FoldedLine(const QByteArray& line);
 // A TEXT value with its backslashes, semicolons, commas and line breaks escaped.
 QString EscapedText(const QString& text);
 
-// Writes the file whole or not at all; nothing on success, else the system's reason.
-std::optional<QString> WriteCalendar(const QString& path, const QByteArray& text);
+// Writes the file at path (the file system's bytes) whole or not at all; nothing on success,
+// else why not, in one line.
+std::optional<QString> WriteCalendar(const QByteArray& path, const QByteArray& text);

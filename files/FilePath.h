@@ -9,6 +9,12 @@
 QByteArray EncodePath(const QString& path);
 QString DecodePath(const QByteArray& path);
 
+// A command-line argument as text that EncodePath turns back into the very same bytes: on POSIX
+// systems each byte that is not part of valid UTF-8 becomes a lone surrogate, U+DC80 to U+DCFF,
+// which EncodePath writes as that byte again, so that a file named in no valid encoding is still
+// the file written.
+QString ArgumentText(const char* argument);
+
 // The address of the file at the absolute path, as the desktop is asked to open it. On POSIX
 // systems it carries the name's bytes, percent-encoded, so that a name that is not valid text
 // still names its file.

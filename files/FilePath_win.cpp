@@ -10,6 +10,10 @@ QString DecodePath(const QByteArray& path) {
   return QString::fromUtf8(path);
 }
 
+QString ArgumentText(const char* argument) {
+  return QString::fromLocal8Bit(argument);
+}
+
 QUrl FileUrl(const QByteArray& path) {
   return QUrl::fromLocalFile(DecodePath(path));
 }

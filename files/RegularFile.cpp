@@ -12,8 +12,10 @@ FileContents ReadOpenFile(int fd) {
   // administrator too.
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(info.st_mode & 0444))
     return {State::Unreadable, {}};
-  // The size is a first guess: the file may grow or shrink while it is read. A little room
-  // beyond it lets a few lines be set in the bytes without moving them all.
+  if (info.st_size > kLargestFile) return {State::TooLarge, {}};
+  // The size is a first guess: the file may grow or shrink while it is read, and a file of the
+  // system's may say 0 and never end. A little room beyond it lets a few lines be set in the
+  // bytes without moving them all.
   constexpr qsizetype kRoomToEdit = 4096;
   QByteArray bytes;
   bytes.reserve(qsizetype(info.st_size) + kRoomToEdit);
@@ -28,6 +30,7 @@ FileContents ReadOpenFile(int fd) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return {State::Unreadable, {}};
     if (got == 0) break;
+    if (filled + got > kLargestFile) return {State::TooLarge, {}};
     if (!inPlace) bytes.append(more, got);
     filled += got;
   }

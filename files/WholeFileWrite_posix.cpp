@@ -23,6 +23,23 @@ namespace {
 
 constexpr int kMaxLinkDepth = 40;
 
+// Clean-up after a failed call must not change what it failed with.
+class ErrnoKept {
+ public:
+  ErrnoKept() : saved_(errno) {}
+  ~ErrnoKept() { errno = saved_; }
+  ErrnoKept(const ErrnoKept&) = delete;
+  ErrnoKept& operator=(const ErrnoKept&) = delete;
+
+ private:
+  int saved_;
+};
+
+void RemoveKeepingErrno(const QByteArray& path) {
+  const ErrnoKept kept;
+  ::unlink(path.constData());
+}
+
 std::set<std::string> AttributeNames(int fd) {
   std::set<std::string> names;
   const ssize_t size = ::flistxattr(fd, nullptr, 0);
@@ -95,11 +112,11 @@ std::optional<std::pair<FileDescriptor, QByteArray>> KeepUndoCopy(const QByteArr
   if (!WriteAll(temporary.get(), old) || Files().Sync(temporary.get()) != 0 ||
       Files().Close(temporary.release()) != 0 ||
       Files().Rename(temporaryPath.constData(), undoPath.constData()) != 0) {
-    ::unlink(temporaryPath.constData());
+    RemoveKeepingErrno(temporaryPath);
     return std::nullopt;
   }
   if (!SyncFolderOf(path)) {
-    ::unlink(undoPath.constData());
+    RemoveKeepingErrno(undoPath);
     return std::nullopt;
   }
   return std::make_pair(std::move(created->keepsLock), std::move(undoPath));
@@ -117,18 +134,23 @@ bool WriteInPlace(const QByteArray& path, const QByteArray& bytes) {
   const auto dropUndo = [&] {
     return ::unlink(undo->second.constData()) == 0 && SyncFolderOf(path);
   };
+  const auto putBack = [&] {
+    const ErrnoKept kept;
+    if (PutBack(fd.get(), old.bytes)) dropUndo();
+  };
   // Room first: a full disk is found before a single old byte is overwritten.
   if (bytes.size() > old.bytes.size()) {
     const int error = Files().Allocate(fd.get(), off_t(bytes.size()));
     // A file system that cannot reserve space still takes the write; its errors are checked.
     if (error != 0 && error != EOPNOTSUPP) {
-      if (PutBack(fd.get(), old.bytes)) dropUndo();
+      errno = error;
+      putBack();
       return false;
     }
   }
   if (!WriteAll(fd.get(), bytes, true) || Files().Truncate(fd.get(), off_t(bytes.size())) != 0 ||
       Files().Sync(fd.get()) != 0) {
-    if (PutBack(fd.get(), old.bytes)) dropUndo();
+    putBack();
     return false;
   }
   // A failed close may have lost bytes: the copy stays, to be put back by the next reader.
@@ -139,12 +161,17 @@ enum class Replace { Done, Failed, NeedsInPlace };
 
 Replace ReplaceByRename(const QByteArray& path, const QByteArray& bytes) {
   // Open, the old file is held by a shared lock, so that a link made to it below is taken for
-  // a temporary in use by any clean-up running meanwhile.
-  FileDescriptor old(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  // a temporary in use by any clean-up running meanwhile. Never through a link: one put in the
+  // file's place since WriteTargetOf looked is not followed.
+  FileDescriptor old(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
   if (old.get() < 0 && errno != ENOENT) return Replace::Failed;
   struct stat oldInfo {};
   if (old.get() >= 0) {
-    if (::fstat(old.get(), &oldInfo) != 0 || !S_ISREG(oldInfo.st_mode)) return Replace::Failed;
+    if (::fstat(old.get(), &oldInfo) != 0) return Replace::Failed;
+    if (!S_ISREG(oldInfo.st_mode)) {
+      errno = EINVAL;
+      return Replace::Failed;
+    }
     if (oldInfo.st_nlink > 1) return Replace::NeedsInPlace;
     ::flock(old.get(), LOCK_SH);
   }
@@ -153,7 +180,7 @@ Replace ReplaceByRename(const QByteArray& path, const QByteArray& bytes) {
   FileDescriptor& temporary = created->file;
   const QByteArray& temporaryPath = created->path;
   const auto fail = [&](Replace result) {
-    ::unlink(temporaryPath.constData());
+    RemoveKeepingErrno(temporaryPath);
     return result;
   };
   if (!WriteAll(temporary.get(), bytes)) return fail(Replace::Failed);
@@ -172,16 +199,17 @@ Replace ReplaceByRename(const QByteArray& path, const QByteArray& bytes) {
     if (::link(path.constData(), backup.constData()) != 0) backup.clear();
   }
   if (Files().Rename(temporaryPath.constData(), path.constData()) != 0) {
-    if (!backup.isEmpty()) ::unlink(backup.constData());
+    if (!backup.isEmpty()) RemoveKeepingErrno(backup);
     return fail(Replace::Failed);
   }
   const FileDescriptor folder(Files().OpenFolder(FolderOf(path).constData()));
   // The rename cannot be made lasting, nor undone for sure: the new file is whole, so it stays.
   if (folder.get() < 0) {
-    if (!backup.isEmpty()) ::unlink(backup.constData());
+    if (!backup.isEmpty()) RemoveKeepingErrno(backup);
     return Replace::Failed;
   }
   const bool lasting = Files().SyncFolder(folder.get()) == 0;
+  const ErrnoKept syncError;
   if (!lasting && !backup.isEmpty() && ::rename(backup.constData(), path.constData()) == 0)
     backup.clear();
   if (!backup.isEmpty()) ::unlink(backup.constData());
@@ -199,6 +227,11 @@ bool PutBackUndoCopy(int undo, const QByteArray& path) {
   return PutBack(file.get(), old.bytes) && Files().Close(file.release()) == 0;
 }
 
+// Where a link found at `link` and reading `target` leads.
+QByteArray NextInChain(const QByteArray& link, const QByteArray& target) {
+  return target.startsWith('/') ? target : FolderOf(link) + target;
+}
+
 }  // namespace
 
 // Only what no writer holds locked: its writer was killed. An undo copy is put back, so that the
@@ -214,6 +247,9 @@ void ClearLeftovers(const QByteArray& path) {
         ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat info {};
     if (stray.get() < 0 || ::fstat(stray.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    // A writer makes its temporaries as itself: one of another user's, in a shared folder, may
+    // be a trap laid for the next save, and is never put back nor taken away.
+    if (info.st_uid != ::geteuid()) continue;
     if (::flock(stray.get(), LOCK_EX | LOCK_NB) != 0) continue;
     if (!undo || PutBackUndoCopy(stray.get(), path)) ::unlinkat(::dirfd(folder), entry->d_name, 0);
   }
@@ -225,10 +261,44 @@ QByteArray ThroughLinks(QByteArray path) {
     char target[PATH_MAX];
     const ssize_t size = ::readlink(path.constData(), target, sizeof target);
     if (size < 0) return path;
-    const QByteArray link(target, size);
-    path = link.startsWith('/') ? link : FolderOf(path) + link;
+    path = NextInChain(path, QByteArray(target, size));
   }
   return QByteArray();
+}
+
+namespace {
+
+// The kernel's protected_symlinks rule: in a sticky folder that anyone may write, a link is
+// followed only by its owner, or when it belongs to the folder's owner.
+bool MayFollow(const QByteArray& link, const struct stat& linkInfo) {
+  struct stat folder {};
+  if (::stat(FolderOf(link).constData(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folder.st_uid;
+}
+
+}  // namespace
+
+WriteTarget WriteTargetOf(const QByteArray& path) {
+  QByteArray at = path;
+  bool throughLink = false;
+  for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
+    struct stat info {};
+    if (::lstat(at.constData(), &info) != 0) {
+      // Nothing there: a new file, unless a link said there would be one.
+      if (errno == ENOENT && throughLink) return {at, WriteRefusal::LinkDangles};
+      return {at, WriteRefusal::None};
+    }
+    if (S_ISREG(info.st_mode)) return {at, WriteRefusal::None};
+    if (!S_ISLNK(info.st_mode)) return {at, WriteRefusal::NotRegular};
+    if (!MayFollow(at, info)) return {at, WriteRefusal::LinkUnsafe};
+    char target[PATH_MAX];
+    const ssize_t size = ::readlink(at.constData(), target, sizeof target);
+    if (size < 0) return {at, WriteRefusal::LinkDangles};
+    at = NextInChain(at, QByteArray(target, size));
+    throughLink = true;
+  }
+  return {path, WriteRefusal::LinkLoops};
 }
 
 bool MayWrite(const QByteArray& path) {
@@ -244,16 +314,23 @@ bool MayWriteWholeFile(const QByteArray& path) {
   return (!exists || MayWrite(target)) && MayWrite(FolderOf(target));
 }
 
-bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
-  if (!MayWriteWholeFile(path)) return false;
-  const QByteArray target = ThroughLinks(path);
+WriteOutcome WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
+  const WriteTarget target = WriteTargetOf(path);
+  if (target.Refusal != WriteRefusal::None) return {false, target.Refusal, 0};
+  if (!MayWriteWholeFile(target.Path)) {
+    // A folder that is not there says so; otherwise the mode bits or the system refuse.
+    struct stat folder {};
+    const int error = ::stat(FolderOf(target.Path).constData(), &folder) != 0 ? errno : EACCES;
+    return {false, WriteRefusal::None, error};
+  }
   // A temporary left as a second name of the file would make it look shared.
-  ClearLeftovers(target);
+  ClearLeftovers(target.Path);
 
-  Replace result = ReplaceByRename(target, bytes);
+  errno = 0;
+  Replace result = ReplaceByRename(target.Path, bytes);
   if (result == Replace::NeedsInPlace)
-    result = WriteInPlace(target, bytes) ? Replace::Done : Replace::Failed;
-  if (result != Replace::Done) return false;
-  ClearLeftovers(target);
-  return true;
+    result = WriteInPlace(target.Path, bytes) ? Replace::Done : Replace::Failed;
+  if (result != Replace::Done) return {false, WriteRefusal::None, errno ? errno : EIO};
+  ClearLeftovers(target.Path);
+  return {true, WriteRefusal::None, 0};
 }

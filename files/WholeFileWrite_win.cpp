@@ -65,8 +65,18 @@ bool MayWriteWholeFile(const QByteArray& path) {
   return (!Exists(path) || MayWrite(path)) && MayWrite(FolderOf(path));
 }
 
-bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
-  if (!MayWriteWholeFile(path)) return false;
+// A folder or a device name (NUL, COM1) is no file to replace.
+WriteTarget WriteTargetOf(const QByteArray& path) {
+  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return {path, WriteRefusal::NotRegular};
+  return {path, WriteRefusal::None};
+}
+
+WriteOutcome WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
+  const WriteTarget target = WriteTargetOf(path);
+  if (target.Refusal != WriteRefusal::None) return {false, target.Refusal, 0};
+  if (!MayWriteWholeFile(path)) return {false, WriteRefusal::None, EACCES};
   ClearLeftovers(path);
   QByteArray temporary;
   FileDescriptor fd;
@@ -74,15 +84,18 @@ bool WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
     temporary = RandomTemporaryName(path);
     fd = FileDescriptor(::_wopen(WidePath(temporary).c_str(),
                                  _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE));
-    if (fd.get() < 0 && errno != EEXIST) return false;
+    if (fd.get() < 0 && errno != EEXIST) return {false, WriteRefusal::None, errno};
   }
-  if (fd.get() < 0) return false;
+  if (fd.get() < 0) return {false, WriteRefusal::None, EEXIST};
+  errno = 0;
   const bool written = WriteAll(fd.get(), bytes) && Files().Sync(fd.get()) == 0;
-  if (Files().Close(fd.release()) != 0 || !written ||
-      Files().Rename(temporary.constData(), path.constData()) != 0) {
-    ::DeleteFileW(WidePath(temporary).c_str());
-    return false;
+  int error = errno;
+  const bool closed = Files().Close(fd.release()) == 0;
+  if (closed && written && Files().Rename(temporary.constData(), path.constData()) == 0) {
+    ClearLeftovers(path);
+    return {true, WriteRefusal::None, 0};
   }
-  ClearLeftovers(path);
-  return true;
+  if (error == 0) error = errno ? errno : EIO;
+  ::DeleteFileW(WidePath(temporary).c_str());
+  return {false, WriteRefusal::None, error};
 }

@@ -1,7 +1,9 @@
 // Reads, parses and rewrites the settings' three keys and the [People] section in whatever bytes
-// the fuzzer gives, as 8-bit text or as UTF-16 of either byte order, and stops at the first line
+// the fuzzer gives, as 8-bit text or as UTF-16 of either byte order, merging a run's changes to
+// the people into it, and takes the bytes as a command-line path too. It stops at the first line
 // the program does not own that comes out changed, at a list of people that does not read back
-// as written, at a key that does not read back as written, or at a file that a
+// as merged, at a key that does not read back as written, at a path whose bytes do not come back,
+// or at a file that a
 // write made to fail at any one system call does not leave exactly as it was. The file may have
 // a second name, which makes the write go into the file itself after keeping a copy of the old
 // bytes; that copy's making and putting back are made to fail too.
@@ -81,8 +83,9 @@ void CheckRewrite(const QByteArray& before, const std::array<int32_t, 3>& values
   Check(kept == original || kept == original + "\r\n");
 }
 
-// The people read are at most a hundred good ones; written back, they read the same and nothing
-// outside the section changes; written again, nothing changes at all.
+// The people read are at most a hundred good ones. A run that changed nothing writes nothing; one
+// that removed its first person and added another writes a file that reads without the one and
+// with the other, and changes nothing outside the section; merged again, nothing changes at all.
 void CheckPeople(const IniFileText& before) {
   const std::vector<Person> people = IniReadPeople(before, kDateRange);
   Check(qsizetype(people.size()) <= kMostPeople);
@@ -90,9 +93,25 @@ void CheckPeople(const IniFileText& before) {
     Check(PersonName(person.Name) == person.Name);
     Check(person.BirthDay >= kDateRange.First && person.BirthDay <= kDateRange.Last);
   }
+  IniFileText same = before;
+  Check(!IniMergePeople(same, people, people, kDateRange) && same.text == before.text);
+
+  std::vector<Person> changed = people;
+  const Person added{kDateRange.First, QStringLiteral("Added \U0001F33B")};
+  if (!changed.empty()) changed.erase(changed.begin());
+  const bool adding = std::none_of(changed.begin(), changed.end(),
+                                   [&](const Person& p) { return p.Name == added.Name; });
+  if (adding) changed.push_back(added);
   IniFileText after = before;
-  IniSetPeople(after, people);
-  Check(IniReadPeople(after, kDateRange) == people);
+  IniMergePeople(after, people, changed, kDateRange);
+  const std::vector<Person> read = IniReadPeople(after, kDateRange);
+  if (!people.empty() && people.front().Name != added.Name) {
+    Check(std::none_of(read.begin(), read.end(),
+                       [&](const Person& p) { return p.Name == people.front().Name; }));
+  }
+  if (adding && qsizetype(read.size()) < kMostPeople) {
+    Check(std::find(read.begin(), read.end(), added) != read.end());
+  }
   if (const auto body = IniSectionBody(before.text, kPeopleSection)) {
     Check(after.text.startsWith(QByteArrayView(before.text).first(body->first)));
     Check(after.text.endsWith(QByteArrayView(before.text).sliced(body->second)));
@@ -100,7 +119,13 @@ void CheckPeople(const IniFileText& before) {
     Check(after.text.startsWith(before.text));
   }
   IniFileText again = after;
-  Check(!IniSetPeople(again, people) && again.text == after.text);
+  Check(!IniMergePeople(again, read, read, kDateRange) && again.text == after.text);
+}
+
+// A command-line argument, any bytes up to its end, reaches the file system as those bytes.
+void CheckArgument(const QByteArray& bytes) {
+  const QByteArray argument = bytes.left(bytes.indexOf('\0'));
+  Check(EncodePath(ArgumentText(argument.constData())) == argument);
 }
 
 // The system's calls, but the one numbered `failing` fails as a full or failing disk would.
@@ -222,6 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(EncodeIniFile(decoded) == file);
   CheckRewrite(decoded.text, values);
   CheckPeople(decoded);
+  CheckArgument(file);
   if ((mode & 3) != 3) CheckFileWrite(file, values, mode & 4, mode >> 3);
   return 0;
 }

@@ -52,7 +52,7 @@ bool SystemEntryShown(const SessionStartEntry& entry) {
 
 bool WriteEntry(const QString& path, const QByteArray& bytes) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  return WriteWholeFile(EncodePath(path), bytes);
+  return WriteWholeFile(EncodePath(path), bytes).Written;
 }
 
 }  // namespace

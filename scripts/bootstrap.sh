@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils
+  strace
   libcups2-dev
   librsvg2-bin desktop-file-utils
   xvfb openbox dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool x11-utils

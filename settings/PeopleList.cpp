@@ -3,6 +3,7 @@
 #include <algorithm>
 
 std::optional<PeopleList::Refusal> PeopleList::Add(const QString& typedName, int32_t birthDay) {
+  if (HoldsControls(typedName)) return Refusal::Controls;
   const std::optional<QString> name = PersonName(typedName);
   if (!name) return Refusal::BadName;
   if (std::any_of(people_.begin(), people_.end(),

@@ -13,6 +13,7 @@
 class PeopleList {
  public:
   enum class Refusal {
+    Controls,   // with a control character or a bidirectional control (HoldsControls)
     BadName,    // empty once trimmed, too long or with a line break (PersonName)
     NameTaken,  // someone of that name is kept already
     Full,       // kMostPeople are kept

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <algorithm>
 
+#include "model/TextControls.h"
 #include "settings/IniText.h"
 
 namespace {
@@ -10,6 +11,15 @@ namespace {
 constexpr QByteArrayView kKeyPrefix = "Person";
 constexpr int kLongestKeyNumber = 9;   // digits: any number a 32-bit key may carry
 constexpr int kLongestDayNumber = 10;  // digits of a 32-bit day number
+
+// A surrogate pair is one character.
+qsizetype CharacterCount(const QString& text) {
+  qsizetype count = text.size();
+  for (qsizetype i = 1; i < text.size(); ++i) {
+    if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) --count;
+  }
+  return count;
+}
 
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
@@ -100,23 +110,52 @@ std::optional<Person> ReadPerson(LineCursor& line, IniFileText::Encoding encodin
   return Person{static_cast<int32_t>(day), *name};
 }
 
-QByteArray PeopleLines(const std::vector<Person>& people, IniFileText::Encoding encoding) {
-  QByteArray lines;
-  for (size_t i = 0; i < people.size(); ++i) {
-    lines += kKeyPrefix.toByteArray() + QByteArray::number(qsizetype(i) + 1) + '=' +
-             QByteArray::number(people[i].BirthDay) + ',' + IniTextBytes(people[i].Name, encoding) +
-             "\r\n";
+QByteArray PersonLine(int64_t key, const Person& person, IniFileText::Encoding encoding) {
+  return kKeyPrefix.toByteArray() + QByteArray::number(key) + '=' +
+         QByteArray::number(person.BirthDay) + ',' + IniTextBytes(person.Name, encoding) + "\r\n";
+}
+
+// The people to set, in their order: those of `after` that `before` does not hold as they are.
+std::vector<Person> PeopleToSet(const std::vector<Person>& before,
+                                const std::vector<Person>& after) {
+  std::vector<Person> set;
+  for (const Person& person : after) {
+    if (std::find(before.begin(), before.end(), person) == before.end()) set.push_back(person);
   }
-  return lines;
+  return set;
+}
+
+bool Named(const std::vector<Person>& people, const QString& name) {
+  return std::any_of(people.begin(), people.end(),
+                     [&](const Person& person) { return person.Name == name; });
+}
+
+// The smallest key above every Person key of the section, or, past the digits a key may have,
+// the smallest that none has.
+int64_t UnusedKey(std::vector<int64_t> keys) {
+  constexpr int64_t kLargestKey = 999999999;
+  const int64_t largest = keys.empty() ? 0 : *std::max_element(keys.begin(), keys.end());
+  if (largest < kLargestKey) return largest + 1;
+  std::sort(keys.begin(), keys.end());
+  int64_t free = 1;
+  for (int64_t key : keys) {
+    if (key == free) ++free;
+  }
+  return free;
 }
 
 }  // namespace
 
 std::optional<QString> PersonName(const QString& typed) {
   const QString name = typed.trimmed();
-  if (name.isEmpty() || name.size() > kLongestPersonName) return std::nullopt;
+  if (name.isEmpty() || CharacterCount(name) > kLongestPersonName) return std::nullopt;
   if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))) return std::nullopt;
   return name;
+}
+
+bool HoldsControls(const QString& name) {
+  return std::any_of(name.begin(), name.end(),
+                     [](QChar unit) { return IsControlOrBidi(unit.unicode()); });
 }
 
 std::vector<Person> IniReadPeople(const IniFileText& file, DayRange days) {
@@ -138,33 +177,76 @@ std::vector<Person> IniReadPeople(const IniFileText& file, DayRange days) {
   return people;
 }
 
-bool IniSetPeople(IniFileText& file, const std::vector<Person>& people) {
+bool IniMergePeople(IniFileText& file, const std::vector<Person>& before,
+                    const std::vector<Person>& after, DayRange days) {
+  std::vector<Person> toSet = PeopleToSet(before, after);
+  std::vector<QString> toRemove;
+  for (const Person& person : before) {
+    if (!Named(after, person.Name)) toRemove.push_back(person.Name);
+  }
+  if (toSet.empty() && toRemove.empty()) return false;
   QByteArray& text = file.text;
-  const QByteArray lines = PeopleLines(people, file.encoding);
   const auto body = IniSectionBody(text, kPeopleSection);
   if (!body) {
-    if (people.empty()) return false;
+    if (toSet.empty()) return false;
+    QByteArray lines;
+    for (size_t i = 0; i < toSet.size(); ++i)
+      lines += PersonLine(int64_t(i) + 1, toSet[i], file.encoding);
     if (!text.isEmpty() && !IsLineEnd(text.back())) text += "\r\n";
     text += '[' + kPeopleSection.toByteArray() + "]\r\n" + lines;
     return true;
   }
-  // The section's other lines in their order, the people after the last one that is filled.
+  // The section's lines in their order, each kept, rewritten or dropped; the new entries after
+  // the last one that is filled.
   QByteArray kept;
   qsizetype filledEnd = 0;
   bool lastEnded = IsLineEnd(text[body->first - 1]);  // the header's own line end
+  std::vector<int64_t> keys;
+  std::vector<int64_t> goodKeys;
+  std::vector<QString> goodNames;
+  std::vector<QString> done;  // names set, whose other entries go
   for (LineCursor line(text, body->first, body->second); !line.AtEnd();) {
     const char* start = line.Position();
-    LineCursor key = line;
-    const bool personKey = ReadPersonKey(key).has_value();
+    LineCursor entry = line;
+    const std::optional<int32_t> key = ReadPersonKey(entry);
+    const std::optional<Person> person =
+        key ? ReadPerson(entry, file.encoding, days) : std::nullopt;
     const QByteArrayView content = line.RestOfLine();
     line.NextLine();
-    const QByteArrayView whole(start, line.Position());
-    if (personKey) continue;
+    QByteArray whole = QByteArrayView(start, line.Position()).toByteArray();
+    if (key) keys.push_back(*key);
+    // Good as IniReadPeople takes it: the first of its key and of its name.
+    const bool good =
+        person && std::find(goodKeys.begin(), goodKeys.end(), *key) == goodKeys.end() &&
+        std::find(goodNames.begin(), goodNames.end(), person->Name) == goodNames.end();
+    if (good) {
+      goodKeys.push_back(*key);
+      goodNames.push_back(person->Name);
+    }
+    // Any entry of a name removed or set goes, lest it come back as the first of its name.
+    const auto set =
+        !person ? toSet.end() : std::find_if(toSet.begin(), toSet.end(), [&](const Person& p) {
+          return p.Name == person->Name;
+        });
+    if (person &&
+        (std::find(done.begin(), done.end(), person->Name) != done.end() || set != toSet.end() ||
+         std::find(toRemove.begin(), toRemove.end(), person->Name) != toRemove.end())) {
+      if (!good || set == toSet.end()) continue;
+      whole = PersonLine(*key, *set, file.encoding);
+      done.push_back(set->Name);
+      toSet.erase(set);
+    }
     kept += whole;
     if (!IniTrimmed(content).isEmpty()) {
       filledEnd = kept.size();
-      lastEnded = whole.size() > content.size();
+      lastEnded = whole.endsWith('\n') || whole.endsWith('\r');
     }
+  }
+  QByteArray lines;
+  for (const Person& person : toSet) {
+    const int64_t key = UnusedKey(keys);
+    keys.push_back(key);
+    lines += PersonLine(key, person, file.encoding);
   }
   if (!lines.isEmpty())
     kept.insert(filledEnd, (lastEnded ? QByteArray() : QByteArray("\r\n")) + lines);

@@ -22,8 +22,14 @@ inline constexpr qsizetype kLongestPersonName = 64;
 inline constexpr QByteArrayView kPeopleSection = "People";
 
 // A name as the list keeps it: without the blanks around it. Nothing for a name that is then
-// empty, longer than kLongestPersonName or holds a line break; "=", ";" and "[" are kept.
+// empty, longer than kLongestPersonName characters (a character beyond 16 bits counts once) or
+// holds a line break; "=", ";" and "[" are kept.
 std::optional<QString> PersonName(const QString& typed);
+
+// Whether a name holds what a typed one may not: a control character (C0 with NUL, C1) or a
+// bidirectional control, with which the list would show another text than it holds. A name read
+// from the file may, and is shown set apart.
+bool HoldsControls(const QString& name);
 
 // The people of the section in the file's order, the first kMostPeople good entries. An entry
 // is good when its key is "Person" and a number, its value a decimal day number in the range, a
@@ -32,8 +38,14 @@ std::optional<QString> PersonName(const QString& typed);
 // bytes it looks at, however many entries the section holds.
 std::vector<Person> IniReadPeople(const IniFileText& file, DayRange days);
 
-// The section with the people as Person1, Person2, ... in their order, after the section's last
-// line with more than blanks on it; every other Person key of the section (good or not) goes,
-// every other line stays as it was. A missing section is added at the end only when there is
-// someone to keep. Whether any byte changed.
-bool IniSetPeople(IniFileText& file, const std::vector<Person>& people);
+// What this run made of the people it read: the list as it was read (`before`) and as it is now
+// (`after`), applied to the section as the file holds it at this moment, so that what another
+// copy of the program wrote meanwhile stays. A person of `before` missing from `after` goes: every
+// good entry of that name. A person of `after` that `before` did not hold, or held with another
+// birth date, is set: the first good entry of that name rewritten under its own key, later ones
+// gone; otherwise a new entry, with a key no Person line of the section has, after the section's
+// last line with more than blanks on it. Every other line stays byte for byte, whatever its
+// encoding; a missing section is added at the end only when there is someone to add. The good
+// entries are those IniReadPeople reads with these days. Whether any byte changed.
+bool IniMergePeople(IniFileText& file, const std::vector<Person>& before,
+                    const std::vector<Person>& after, DayRange days);

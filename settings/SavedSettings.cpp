@@ -1,5 +1,8 @@
 #include "settings/SavedSettings.h"
 
+#include <algorithm>
+
+#include "files/RegularFile.h"
 #include "settings/IniText.h"
 #include "settings/SettingsLocation.h"
 #include "settings/TIniFile.h"
@@ -13,10 +16,15 @@ int32_t DayNumberOf(TDateTime value) {
 }  // namespace
 
 SavedSettings ReadSavedSettings(TDateTime today) {
-  const IniFileText file = TIniFile(SettingsFileToRead(kSettingsFileName)).ReadText();
+  const QByteArray path = SettingsFileToRead(kSettingsFileName);
+  FileContents::State found = FileContents::State::Missing;
+  const IniFileText file = TIniFile(path).ReadText(&found);
   const QByteArray section = kOptionsSection.toUtf8();
   SavedSettings saved;
-  saved.BirthDay = IniReadInteger(file.text, section, kBirthDateKey.toUtf8(), DayNumberOf(today));
+  if (found == FileContents::State::TooLarge) saved.TooLarge = path;
+  saved.BirthDay =
+      std::clamp(IniReadInteger(file.text, section, kBirthDateKey.toUtf8(), DayNumberOf(today)),
+                 kDateRange.First, kDateRange.Last);
   if (const std::optional<QByteArray> language =
           IniReadValue(file.text, section, kLanguageKey.toUtf8()))
     saved.Language = IniParseInteger(*language);
@@ -28,8 +36,10 @@ SavedSettings ReadSavedSettings(TDateTime today) {
 SettingsWrite WriteSavedSettings(const SettingsToSave& settings) {
   SettingsWrite write{SettingsFileToWrite(kSettingsFileName)};
   TIniFile::TextEdit people;
-  if (settings.People) {
-    people = [&settings](IniFileText& text) { return IniSetPeople(text, *settings.People); };
+  if (settings.People && settings.PeopleRead) {
+    people = [&settings](IniFileText& text) {
+      return IniMergePeople(text, *settings.PeopleRead, *settings.People, kDateRange);
+    };
   }
   write.Written = TIniFile(write.Path)
                       .WriteIntegers(kOptionsSection,

@@ -19,20 +19,28 @@ inline const QString kLanguageKey = QStringLiteral("Lang");
 
 // What the program takes from the settings file at start, from one read of the file found for
 // reading. Nothing is written, so that the command line may read the saved birth date too.
+// A file too large to read (kLargestFile) gives the defaults and is named in TooLarge, so that
+// the window can say so and leave it as it is.
 struct SavedSettings {
-  int32_t BirthDay = 0;             // today's when the file has none
+  // Today's when the file has none; within kDateRange, at the nearest end of it for a day
+  // beyond, as the birth date field shows it.
+  int32_t BirthDay = 0;
   std::optional<int32_t> Language;  // none when the file has no number for it
   std::vector<Person> People;
   ReminderSettings Reminders;
+  QByteArray TooLarge;
 };
 SavedSettings ReadSavedSettings(TDateTime today);
 
-// What the program keeps at the end of a run. People is left out (nullptr) when the list has not
-// changed since it was read: the file's [People] section then stays as it is.
+// What the program keeps at the end of a run. The people are left out (nullptr) when the list has
+// not changed since it was read: the file's [People] section then stays as it is. Otherwise
+// what changed from PeopleRead to People goes into the section as the file holds it then
+// (IniMergePeople).
 struct SettingsToSave {
   TDateTime BirthDate = 0;
   TDateTime LastUse = 0;
   int32_t Language = 0;
+  const std::vector<Person>* PeopleRead = nullptr;
   const std::vector<Person>* People = nullptr;
 };
 

@@ -7,9 +7,10 @@
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 
-IniFileText TIniFile::ReadText() const {
+IniFileText TIniFile::ReadText(FileContents::State* found) const {
   ClearLeftovers(ThroughLinks(fileName_));
   FileContents file = ReadRegularFile(fileName_);
+  if (found) *found = file.state;
   if (file.state != FileContents::State::Read) return {};
   return DecodeIniFile(std::exchange(file.bytes, {}));
 }
@@ -19,7 +20,8 @@ bool TIniFile::WriteIntegers(const QString& section,
                              const TextEdit& alsoEdit) {
   if (!MayWriteWholeFile(fileName_)) return false;
   FileContents file = ReadRegularFile(ThroughLinks(fileName_));
-  if (file.state == FileContents::State::Unreadable) return false;
+  if (file.state != FileContents::State::Read && file.state != FileContents::State::Missing)
+    return false;
 
   // Edited where it lies: a large file is held once, not copied for each key.
   IniFileText text = DecodeIniFile(std::exchange(file.bytes, {}));
@@ -29,5 +31,5 @@ bool TIniFile::WriteIntegers(const QString& section,
   if (alsoEdit) changed |= alsoEdit(text);
   // The file already says so: replacing it would only wait for the disk.
   if (!changed) return true;
-  return WriteWholeFile(fileName_, EncodeIniFile(text));
+  return WriteWholeFile(fileName_, EncodeIniFile(text)).Written;
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "files/RegularFile.h"
 #include "settings/IniEncoding.h"
 
 // An initialisation file, read and written key by key with the rules of IniText.h. Nothing is
@@ -14,17 +15,17 @@
 // path is the file system's own bytes.
 //
 // A file that exists but cannot be read (no permission, an I/O error, a folder, a FIFO or a
-// device of that name) reads as having no keys, and every write to it fails, so that it is
-// never rebuilt from nothing. A file that begins with a UTF-16 byte order mark is read and
-// written in UTF-16 (IniEncoding.h). Writes go through WriteWholeFile: all or nothing, the
-// file's owner, group, mode and attributes kept.
+// device of that name, more than kLargestFile bytes) reads as having no keys, and every write to
+// it fails, so that it is never rebuilt from nothing. A file that begins with a UTF-16 byte order
+// mark is read and written in UTF-16 (IniEncoding.h). Writes go through WriteWholeFile: all or
+// nothing, the file's owner, group, mode and attributes kept.
 class TIniFile {
  public:
   explicit TIniFile(QByteArray fileName) : fileName_(std::move(fileName)) {}
 
   // The whole text, for reading several keys from one read of the file; empty when the file is
-  // missing or cannot be read.
-  IniFileText ReadText() const;
+  // missing or cannot be read, and then `found` (when given) says why.
+  IniFileText ReadText(FileContents::State* found = nullptr) const;
 
   // A change made to the text in place, which says whether any byte changed.
   using TextEdit = std::function<bool(IniFileText& text)>;

@@ -4,11 +4,16 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "files/FilePath.h"
+#include "files/RegularFile.h"
 #include "model/DateRange.h"
 #include "platform/Clock.h"
+#include "platform/OneLine.h"
 #include "platform/TVersionInfoResource.h"
 #include "settings/SavedSettings.h"
 
@@ -50,10 +55,10 @@ struct ExportOptions {
 
 // Why the export cannot take a date, in one sentence; empty when it can.
 QString DateProblem(const QString& text, const std::optional<TDateTime>& day) {
-  if (!day) return QStringLiteral("'%1' is not a date in the form YYYY-MM-DD.").arg(text);
+  if (!day) return QStringLiteral("'%1' is not a date in the form YYYY-MM-DD.").arg(OneLine(text));
   if (InDateRange(*day)) return {};
   return QStringLiteral("'%1' is outside the dates the chart can show, %2 to %3.")
-      .arg(text, QString::fromLatin1(*IsoDate(kDateRange.First)),
+      .arg(OneLine(text), QString::fromLatin1(*IsoDate(kDateRange.First)),
            QString::fromLatin1(*IsoDate(kDateRange.Last)));
 }
 
@@ -62,7 +67,7 @@ QString DateProblem(const QString& text, const std::optional<TDateTime>& day) {
 void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
                 const QString& program, CommandLine& commandLine) {
   CommandLine::Export request;
-  request.path = parser.value(options.path);
+  request.path = EncodePath(parser.value(options.path));
   QString error;
   for (const auto& [option, date] : {std::pair{&options.birth, &request.birthDate},
                                      std::pair{&options.date, &request.viewDate}}) {
@@ -78,7 +83,8 @@ void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
     if (const std::optional<ChartSize> size = ParseChartSize(text)) {
       request.size = *size;
     } else if (error.isEmpty()) {
-      error = QStringLiteral("--size: '%1' is not a size; use little, normal or big.").arg(text);
+      error = QStringLiteral("--size: '%1' is not a size; use little, normal or big.")
+                  .arg(OneLine(text));
     }
   }
   if (request.path.isEmpty() && error.isEmpty())
@@ -119,7 +125,7 @@ void ReadCriticalDaysRequest(const QCommandLineParser& parser, const CriticalDay
 QStringList CommandLineArguments(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i)
-    arguments << QString::fromLocal8Bit(argv[i]);
+    arguments << ArgumentText(argv[i]);
   return arguments;
 }
 
@@ -162,9 +168,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
       arguments.isEmpty() ? QStringLiteral("ondulor") : QFileInfo(arguments.first()).fileName();
 
   CommandLine commandLine;
+  // The error is one line whatever the arguments hold; the help follows it.
   const auto refuse = [&](const QString& error) {
-    commandLine.answer = {program + QStringLiteral(": ") + error + '\n' + HelpText(parser, program),
-                          kCommandLineMisuse};
+    commandLine.answer = {
+        program + QStringLiteral(": ") + OneLine(error) + '\n' + HelpText(parser, program),
+        kCommandLineMisuse};
   };
   if (!parser.parse(arguments)) {
     refuse(parser.errorText());
@@ -198,23 +206,38 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 
 int RunExport(const CommandLine::Export& request) {
   const TDateTime today = WholeDay(Now());
-  const ChartExportRequest chart{
-      request.path,
-      request.birthDate ? *request.birthDate : TDateTime(ReadSavedSettings(today).BirthDay),
-      request.viewDate.value_or(today), request.size};
+  TDateTime birth = 0;
+  if (request.birthDate) {
+    birth = *request.birthDate;
+  } else {
+    const SavedSettings saved = ReadSavedSettings(today);
+    if (!saved.TooLarge.isEmpty()) return RefuseTooLargeSettings(saved.TooLarge);
+    birth = saved.BirthDay;
+  }
+  const ChartExportRequest chart{request.path, birth, request.viewDate.value_or(today),
+                                 request.size};
   const QString failure = ExportChart(chart);
   if (failure.isEmpty()) return 0;
-  // One line, whatever the file's name holds.
-  QString line = failure;
-  line.replace(u'\n', u' ').replace(u'\r', u' ');
-  return PrintAnswer({QStringLiteral("ondulor: ") + line + '\n', 1});
+  return PrintAnswer({QStringLiteral("ondulor: ") + OneLine(failure) + '\n', 1});
+}
+
+// An answer that cannot be written is an error: a --help piped into a full disk must not look
+// as if it had been read.
+int RefuseTooLargeSettings(const QByteArray& path) {
+  const QString refusal =
+      QStringLiteral("the settings file \"%1\" is larger than %2 MiB or never ends.")
+          .arg(ArgumentText(path.constData()))
+          .arg(kLargestFile >> 20);
+  return PrintAnswer({QStringLiteral("ondulor: ") + OneLine(refusal) + '\n', 1});
 }
 
 int PrintAnswer(const CommandLine::Answer& answer) {
   std::FILE* stream = answer.exitCode == 0 ? stdout : stderr;
-  std::fputs(answer.text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
-  return answer.exitCode;
+  const bool written = std::fputs(answer.text.toLocal8Bit().constData(), stream) >= 0 &&
+                       std::fflush(stream) == 0 && !std::ferror(stream);
+  if (written || stream == stderr) return answer.exitCode;
+  std::fprintf(stderr, "ondulor: cannot write to standard output: %s\n", std::strerror(errno));
+  return 1;
 }
 
 std::optional<TDateTime> ParseIsoDate(QStringView text) {

@@ -24,7 +24,7 @@ struct CommandLine {
   // --export: the chart saved to a file with no window and no display. The birth date is the
   // saved one and the date today when the command line gives none.
   struct Export {
-    QString path;
+    QByteArray path;  // the file system's bytes, as given
     std::optional<TDateTime> birthDate;
     std::optional<TDateTime> viewDate;
     ChartSize size = ChartSize::Normal;
@@ -48,6 +48,9 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Prints the answer where it belongs and gives the exit code.
 int PrintAnswer(const CommandLine::Answer& answer);
+
+// A command that needs the saved settings refuses a file too large to read, in one line; 1.
+int RefuseTooLargeSettings(const QByteArray& path);
 
 // A date written YYYY-MM-DD, as a day number; nothing for text that is no such date. Whether the
 // chart can show it is for the caller to ask (InDateRange).

@@ -4,31 +4,30 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
 
 #include "export/ICalendar.h"
+#include "files/FilePath.h"
 #include "model/DateRange.h"
 #include "platform/CalendarDay.h"
 #include "platform/Clock.h"
+#include "platform/OneLine.h"
 #include "settings/SavedSettings.h"
+#include "ui/CommandLine.h"
 #include "ui/CriticalDaysText.h"
 
 namespace {
 
 int Fail(const QString& reason) {
-  QString line = reason;
-  line.replace(u'\n', u' ').replace(u'\r', u' ');
-  std::fputs((QStringLiteral("ondulor: ") + line + '\n').toLocal8Bit().constData(), stderr);
-  return 1;
+  return PrintAnswer({QStringLiteral("ondulor: ") + OneLine(reason) + '\n', 1});
 }
 
 // "2025-03-14<TAB>Anna Lindqvist<TAB>Physical Emotional"
-QByteArray DayLines(const std::vector<PersonDay>& days, const CriticalDaysWords& words) {
-  QByteArray lines;
+// A tab in a name is written as an escape, so that every line keeps its three fields.
+QString DayLines(const std::vector<PersonDay>& days, const CriticalDaysWords& words) {
+  QString lines;
   for (const PersonDay& day : days) {
-    lines += (CalendarDay(day.Day.Day).toString(Qt::ISODate) + '\t' + day.Who.Name + '\t' +
-              words.CycleNames(day.Day.Cycles).join(u' ') + '\n')
-                 .toUtf8();
+    lines += CalendarDay(day.Day.Day).toString(Qt::ISODate) + '\t' + OneLine(day.Who.Name) + '\t' +
+             words.CycleNames(day.Day.Cycles).join(u' ') + '\n';
   }
   return lines;
 }
@@ -92,6 +91,7 @@ CriticalDaysReading ReadCriticalDays(const QCommandLineParser& parser,
 int RunCriticalDays(const CriticalDaysRequest& request) {
   const int32_t today = static_cast<int32_t>(WholeDay(Now()));
   const SavedSettings saved = ReadSavedSettings(today);
+  if (!saved.TooLarge.isEmpty()) return RefuseTooLargeSettings(saved.TooLarge);
   const CriticalDaysWords words(EnglishCriticalDaysWords());
   const int32_t birthDay =
       request.BirthDate ? static_cast<int32_t>(*request.BirthDate) : saved.BirthDay;
@@ -110,14 +110,12 @@ int RunCriticalDays(const CriticalDaysRequest& request) {
       std::min<int64_t>(int64_t{today} + request.Days - 1, int64_t{kDateRange.Last} - 1);
   const std::vector<PersonDay> days = CriticalDaysOf(whom, today, lastDay);
   if (request.CalendarPath.isEmpty()) {
-    const QByteArray lines = DayLines(days, words);
-    std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
-    std::fflush(stdout);
-    return 0;
+    return PrintAnswer({DayLines(days, words), 0});
   }
   const QByteArray calendar =
       ICalendarText(CriticalDayEvents(days, words), QDateTime::currentDateTimeUtc());
-  if (const std::optional<QString> reason = WriteCalendar(request.CalendarPath, calendar))
+  if (const std::optional<QString> reason =
+          WriteCalendar(EncodePath(request.CalendarPath), calendar))
     return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(request.CalendarPath, *reason));
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLocale>
 #include <QPushButton>
+#include <QValidator>
 #include <algorithm>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "platform/TScreen.h"
 #include "ui/DialogPattern.h"
 #include "ui/InterfaceLanguages.h"
+#include "ui/IsolatedText.h"
 #include "ui/PeopleHost.h"
 #include "ui/ToQColor.h"
 #include "ui_UfPeople.h"
@@ -24,10 +26,27 @@ namespace {
 
 constexpr int kGapToMain = 8;  // pixels between the main window and this one beside it
 
-QString PersonText(const Person& person) {
+// The name and the birth date as the list shows them: the name set apart, so that whatever it
+// holds cannot move the date beside it; and as a screen reader says them, without the marks that
+// set it apart.
+QString PersonText(const Person& person, QString (*name)(const QString&) = IsolatedText) {
   const QString pattern = DateFieldFormat::ForLocale(QLocale()).Pattern();
-  return person.Name + QStringLiteral("  ") + CalendarDay(person.BirthDay).toString(pattern);
+  return name(person.Name) + QStringLiteral("  ") + CalendarDay(person.BirthDay).toString(pattern);
 }
+
+QString SpokenPersonText(const Person& person) {
+  return PersonText(person, SpokenText);
+}
+
+// At most kLongestPersonName characters, counted as characters: a typed or pasted name that
+// would be longer is refused whole, never cut inside a character.
+class NameLength : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return input.toUcs4().size() <= kLongestPersonName ? Acceptable : Invalid;
+  }
+};
 
 int32_t DayNumberOf(TDateTime value) {
   return static_cast<int32_t>(WholeDay(value));
@@ -77,6 +96,7 @@ void TfrmPeople::SetUpControls() {
   // Return on a focused button presses it; elsewhere it uses the selected person.
   for (QPushButton* button : {ui_->btAdd, ui_->btRemove, ui_->btUse})
     button->setAutoDefault(true);
+  ui_->edName->setValidator(new NameLength(ui_->edName));
   ui_->lstPeople->installEventFilter(this);
   QPalette palette = ui_->lblMessage->palette();
   palette.setColor(QPalette::WindowText, ToQColor(clRed));
@@ -134,8 +154,10 @@ void TfrmPeople::ShowPeople(int selected) {
   QListWidget* list = ui_->lstPeople;
   const QSignalBlocker quiet(list);
   list->clear();
-  for (const Person& person : host_.People().People())
-    list->addItem(PersonText(person));
+  for (const Person& person : host_.People().People()) {
+    auto* item = new QListWidgetItem(PersonText(person), list);
+    item->setData(Qt::AccessibleTextRole, SpokenPersonText(person));
+  }
   const int row = std::min(selected, list->count() - 1);
   if (list->hasFocus()) {
     list->setCurrentRow(row);
@@ -219,7 +241,7 @@ void TfrmPeople::Refuse(const char* wordName) {
 }
 
 void TfrmPeople::Tell(const char* wordName, const Person& person) {
-  Announce(this, Lang->Word(QString::fromLatin1(wordName)).arg(PersonText(person)));
+  Announce(this, Lang->Word(QString::fromLatin1(wordName)).arg(SpokenPersonText(person)));
 }
 
 void TfrmPeople::btAddClick() {
@@ -227,6 +249,8 @@ void TfrmPeople::btAddClick() {
   if (const std::optional<PeopleList::Refusal> refusal =
           people.Add(ui_->edName->text(), DayNumberOf(ui_->dtBirth->Date()))) {
     switch (*refusal) {
+      case PeopleList::Refusal::Controls:
+        return Refuse("msgNameControls");
       case PeopleList::Refusal::BadName:
         return Refuse("msgNoName");
       case PeopleList::Refusal::NameTaken:

@@ -119,6 +119,6 @@ void TfrmMain::mnyExportCriticalClick() {
       BirthDateAndPeople(BirthDay(), people_.People(), words.Me()), today, today + kExportDays - 1);
   const QByteArray calendar =
       ICalendarText(CriticalDayEvents(days, words), QDateTime::currentDateTimeUtc());
-  if (const std::optional<QString> reason = WriteCalendar(path, calendar))
+  if (const std::optional<QString> reason = WriteCalendar(EncodePath(path), calendar))
     ShowMessage(Word("msgSaveWrite").arg(QDir::toNativeSeparators(path), *reason));
 }

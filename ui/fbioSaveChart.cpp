@@ -3,6 +3,7 @@
 
 #include "components/TMultiLang.h"
 #include "export/ChartExport.h"
+#include "files/FilePath.h"
 #include "platform/Dialogs.h"
 #include "platform/SaveFileDialog.h"
 #include "ui/fbio.h"
@@ -26,10 +27,10 @@ void TfrmMain::mnySaveChartClick() {
   if (path.isEmpty()) return;
   // A name typed without an extension takes that of the type chosen in the dialog.
   if (QFileInfo(path).suffix().isEmpty()) path += '.' + FilterSuffix(chosenFilter);
-  const std::optional<ChartSaveFailure> failure = SaveChart(path, CurrentChart());
+  const std::optional<ChartSaveFailure> failure = SaveChart(EncodePath(path), CurrentChart());
   if (!failure) return;
   using Kind = ChartSaveFailure::Kind;
-  const QString native = QDir::toNativeSeparators(failure->Path);
+  const QString native = QDir::toNativeSeparators(path);
   switch (failure->What) {
     case Kind::UnknownType:
       return ShowMessage(Lang->Word("msgSaveType").arg(native));

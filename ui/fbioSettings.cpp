@@ -2,6 +2,7 @@
 
 #include "components/TMultiLang.h"
 #include "files/FilePath.h"
+#include "files/RegularFile.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/UserLanguages.h"
@@ -16,6 +17,11 @@
 // between.
 void TfrmMain::LoadSettings() {
   SavedSettings saved = ReadSavedSettings(Now());
+  if (!saved.TooLarge.isEmpty()) {
+    ShowMessage(Lang->Word("msgSettingsTooLarge")
+                    .arg(QDir::toNativeSeparators(DecodePath(saved.TooLarge)))
+                    .arg(kLargestFile >> 20));
+  }
   ui_->TheDate->SetDate(saved.BirthDay);
   Lang->SetActiveLanguage(
       static_cast<uint8_t>(saved.Language.value_or(InterfaceLanguageFor(UserLanguages()))));
@@ -24,11 +30,14 @@ void TfrmMain::LoadSettings() {
   reminders_ = saved.Reminders;
 }
 
-// A file that cannot be written is reported, and the window closes all the same.
+// What this run did to the people goes into the [People] the file holds at the close, so that
+// a second copy of the program that closed meanwhile keeps its own changes. A file that cannot
+// be written is reported, and the window closes all the same.
 void TfrmMain::SaveSettings() {
+  const bool changed = people_.People() != peopleRead_;
   const SettingsWrite write =
       WriteSavedSettings({ui_->TheDate->Date(), Now(), Lang->ActiveLanguage(),
-                          people_.People() != peopleRead_ ? &people_.People() : nullptr});
+                          changed ? &peopleRead_ : nullptr, changed ? &people_.People() : nullptr});
   if (write.Written) {
     peopleRead_ = people_.People();
     return;

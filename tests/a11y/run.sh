@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs Ondulor as a screen reader meets it and checks what it is told (check.py): under a private
-# X server, session bus, window manager and accessibility registry, all ended on the way out.
+# X server, session bus and window manager (../support/desktop-session.sh) and an accessibility
+# registry, all ended on the way out.
 # Usage: run.sh PROGRAM [CHECK [orca]]: CHECK is check.py unless named; with "orca" the Orca
 # screen reader listens too, its speech written to a text log ($ORCA_LOG) instead of a sound card.
 set -u
@@ -8,71 +9,8 @@ PROGRAM=$(readlink -f "${1:?usage: run.sh PROGRAM [CHECK [orca]]}")
 CHECK=${2:-check.py}
 LISTEN=${3:-}
 HERE=$(cd "$(dirname "$0")" && pwd)
-RUN=$(mktemp -d /tmp/ondulor-a11y.XXXXXX)
-chmod 700 "$RUN"
-PIDS=()
-
-# Ends what we started, newest first, each with the children it made (the accessibility bus
-# launcher starts a bus of its own), by process id only.
-cleanup() {
-  local i pid
-  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
-    pid=${PIDS[i]}
-    kill -0 "$pid" 2>/dev/null || continue
-    pkill -TERM -P "$pid" 2>/dev/null
-    kill -TERM "$pid" 2>/dev/null
-  done
-  for ((i = 0; i < 30; i++)); do
-    local alive=0
-    for pid in "${PIDS[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-    [ $alive = 0 ] && break
-    sleep 0.1
-  done
-  for pid in "${PIDS[@]}"; do
-    pkill -KILL -P "$pid" 2>/dev/null
-    kill -KILL "$pid" 2>/dev/null
-  done
-  wait 2>/dev/null
-  rm -rf "$RUN"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "a11y: $*" >&2
-  for log in "$RUN"/*.log; do [ -s "$log" ] && { echo "--- $log" >&2; tail -20 "$log" >&2; }; done
-  exit 1
-}
-
-waitfor() {
-  local tenths=$(($1 * 10)) k
-  shift
-  for ((k = 0; k < tenths; k++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
-
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER QT_QPA_PLATFORM
-unset QT_SCALE_FACTOR
-export XDG_RUNTIME_DIR=$RUN XDG_CONFIG_HOME=$RUN/config HOME=$RUN
-
-# The server picks a free display itself and names it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$RUN/display" >"$RUN/xvfb.log" 2>&1 &
-PIDS+=($!)
-waitfor 15 test -s "$RUN/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$RUN/display")
-
-dbus-daemon --session --nofork --print-address=3 3>"$RUN/bus" \
-  >"$RUN/dbus.log" 2>&1 &
-PIDS+=($!)
-waitfor 10 test -s "$RUN/bus" || fail "no session bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$RUN/bus")
-export DBUS_SESSION_BUS_ADDRESS
-
-# A window mapped while the window manager starts may never show: wait until it runs.
-openbox >"$RUN/openbox.log" 2>&1 &
-PIDS+=($!)
-waitfor 15 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-  fail "no window manager"
+SESSION_NAME=a11y
+. "$HERE/../support/desktop-session.sh"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$RUN/launcher.log" 2>&1 &
 PIDS+=($!)

@@ -8,10 +8,11 @@
 set -u
 PROGRAM=$(readlink -f "${1:?usage: places.sh PROGRAM}")
 HERE=$(cd "$(dirname "$0")" && pwd)
-RUN=$(mktemp -d /tmp/ondulor-places.XXXXXX)
-SCREEN_W=1280 SCREEN_H=1024
-. "$HERE/desktop-session.sh"
-start_desktop
+SCREEN_W=1280 SCREEN_H=1024  # the session's screen
+SESSION_NAME=places
+. "$HERE/../support/desktop-session.sh"
+
+start_tray_area
 
 mkdir "$RUN/program"
 cp "$PROGRAM" "$RUN/program/"

@@ -10,25 +10,11 @@
 set -u
 PROGRAM=$(readlink -f "${1:?usage: reminders.sh PROGRAM}")
 HERE=$(cd "$(dirname "$0")" && pwd)
-RUN=$(mktemp -d /tmp/ondulor-reminders.XXXXXX)
-# A bus that starts no service by itself: the notification server runs only while we run it.
-cat >"$RUN/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$RUN</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-BUS_CONFIG=$RUN/bus.conf
-. "$HERE/desktop-session.sh"
-start_desktop
+SESSION_NAME=reminders
+BUS_CONFIG=$HERE/bus-without-services.conf
+. "$HERE/../support/desktop-session.sh"
+
+start_tray_area
 dbus-monitor "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
   >"$RUN/notify.txt" 2>"$RUN/monitor.log" &
 PIDS+=($!)

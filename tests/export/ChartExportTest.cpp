@@ -10,6 +10,7 @@
 #include <numbers>
 #include <optional>
 
+#include "files/FilePath.h"
 #include "model/Cycle.h"
 
 namespace {
@@ -22,12 +23,12 @@ class ChartExport : public testing::Test {
     date = *EncodeDate(2026, 12, 16);
   }
 
-  QString Path(const QString& name) const { return folder.filePath(name); }
+  QByteArray Path(const QString& name) const { return EncodePath(folder.filePath(name)); }
 
   QByteArrayList CsvLines(TDateTime birthDate, TDateTime viewDate) {
-    const QString path = Path("days.csv");
+    const QByteArray path = Path("days.csv");
     EXPECT_EQ(ExportChart({path, birthDate, viewDate, ChartSize::Normal}), QString());
-    QFile file(path);
+    QFile file(DecodePath(path));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArrayList lines = file.readAll().split('\n');
     EXPECT_EQ(lines.takeLast(), QByteArray());
@@ -52,9 +53,9 @@ TEST_F(ChartExport, PicturesHaveTheChartsSizeAndPixels) {
                {ChartSize::Normal, {285, 150}},
                {ChartSize::Big, {450, 240}}};
   for (const auto& c : cases) {
-    const QString path = Path("chart.PNG");
+    const QByteArray path = Path("chart.PNG");
     ASSERT_EQ(ExportChart({path, birth, date, c.size}), QString());
-    const QImage saved(path, "PNG");
+    const QImage saved(DecodePath(path), "PNG");
     EXPECT_EQ(saved.size(), c.pixels);
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
               ChartImage(ChartViewOf(c.size, date, birth)));
@@ -111,19 +112,28 @@ TEST_F(ChartExport, TheLastColumnNamesTheCyclesThatCrossZero) {
   EXPECT_EQ(CsvLines(date - 14, date)[8].split(',')[2], "0.0");
 }
 
+// The calendar ends on 31 December 9999: a chart of a day a week before holds the days to it.
+TEST_F(ChartExport, TheTableEndsWithTheCalendar) {
+  const QByteArrayList lines = CsvLines(birth, *EncodeDate(9999, 12, 25));
+  ASSERT_EQ(lines.size(), 1 + 14);
+  EXPECT_EQ(lines[1].left(11), "9999-12-18,");
+  EXPECT_EQ(lines.last().left(11), "9999-12-31,");
+}
+
 TEST_F(ChartExport, FailuresSayWhatWentWrongAndLeaveNoFile) {
-  const QString unknown = Path("chart.jpg");
-  EXPECT_EQ(ExportChart({unknown, birth, date, ChartSize::Normal}),
+  const QString unknown = folder.filePath("chart.jpg");
+  EXPECT_EQ(ExportChart({Path("chart.jpg"), birth, date, ChartSize::Normal}),
             "Cannot save \"" + unknown + "\": name it .png for a picture or .csv for a table.");
   EXPECT_FALSE(QFile::exists(unknown));
-  const QString missingFolder = Path("no such folder/chart.png");
-  EXPECT_TRUE(ExportChart({missingFolder, birth, date, ChartSize::Big})
-                  .startsWith("Cannot write \"" + missingFolder + "\": "));
+  const QString missingFolder = folder.filePath("no such folder/chart.png");
+  EXPECT_EQ(ExportChart({Path("no such folder/chart.png"), birth, date, ChartSize::Big}),
+            "Cannot write \"" + missingFolder + "\": No such file or directory.");
   // A file that exists is replaced whole or kept: here a folder of that name stays a folder.
   ASSERT_TRUE(QDir(folder.path()).mkdir("taken.csv"));
-  EXPECT_TRUE(
-      ExportChart({Path("taken.csv"), birth, date, ChartSize::Normal}).startsWith("Cannot write"));
-  EXPECT_TRUE(QFileInfo(Path("taken.csv")).isDir());
+  EXPECT_EQ(ExportChart({Path("taken.csv"), birth, date, ChartSize::Normal}),
+            "Cannot write \"" + folder.filePath("taken.csv") +
+                "\": it is no regular file (a device, a pipe, a socket or a folder).");
+  EXPECT_TRUE(QFileInfo(folder.filePath("taken.csv")).isDir());
 }
 
 // Beside the program a settings file may lie from an earlier run: it must stay as it was.

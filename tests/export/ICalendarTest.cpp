@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files/FilePath.h"
+
 namespace {
 
 QByteArrayList Lines(const QByteArray& text) {
@@ -39,11 +41,12 @@ TEST(Calendar, WrittenWholeOrAFailureWithItsReason) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath("days.ics");
-  EXPECT_FALSE(WriteCalendar(path, "BEGIN:VCALENDAR\r\n"));
+  EXPECT_FALSE(WriteCalendar(EncodePath(path), "BEGIN:VCALENDAR\r\n"));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "BEGIN:VCALENDAR\r\n");
-  const std::optional<QString> failure = WriteCalendar(folder.filePath("none/days.ics"), "x");
+  const std::optional<QString> failure =
+      WriteCalendar(EncodePath(folder.filePath("none/days.ics")), "x");
   ASSERT_TRUE(failure);
   EXPECT_FALSE(failure->isEmpty());
 }

@@ -116,6 +116,7 @@ struct Fault {
   FailingCalls::Step step;
   bool byRename;  // whether replacing the file by a rename meets this step
   bool inPlace;   // whether a write into the file itself does
+  int error;      // what the failing call says, and so the reason the caller hears
 };
 
 class InjectedFault : public WholeFile, public testing::WithParamInterface<Fault> {};
@@ -135,10 +136,13 @@ TEST_P(InjectedFault, LeavesTheOldFileAndNoTemporary) {
     }
 #endif
     FailingCalls calls(GetParam().step);
+    WriteOutcome written;
     {
       const ScopedSeam<FileCalls*> failing(SetFileCalls, &calls);
-      EXPECT_FALSE(WriteWholeFile(Path(), kNew));
+      written = WriteWholeFile(Path(), kNew);
     }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.Error, GetParam().error);
     EXPECT_EQ(Get(Path()), kOld);
     QStringList expected{"ondulor.ini"};
     if (secondName) expected.append("other name");
@@ -148,13 +152,14 @@ TEST_P(InjectedFault, LeavesTheOldFileAndNoTemporary) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, InjectedFault,
-    testing::Values(Fault{"ShortWrite", FailingCalls::Step::ShortWrite, true, true},
-                    Fault{"FullDiskAtWrite", FailingCalls::Step::WriteFull, true, true},
-                    Fault{"FullDiskAtFlush", FailingCalls::Step::CloseFull, true, false},
-                    Fault{"FullDiskAtReserve", FailingCalls::Step::Allocate, false, true},
-                    Fault{"IoErrorAtSync", FailingCalls::Step::Sync, true, true},
-                    Fault{"FailingRename", FailingCalls::Step::Rename, true, false},
-                    Fault{"FailingFolderSync", FailingCalls::Step::FolderSync, kPosixFiles, false}),
+    testing::Values(Fault{"ShortWrite", FailingCalls::Step::ShortWrite, true, true, ENOSPC},
+                    Fault{"FullDiskAtWrite", FailingCalls::Step::WriteFull, true, true, ENOSPC},
+                    Fault{"FullDiskAtFlush", FailingCalls::Step::CloseFull, true, false, ENOSPC},
+                    Fault{"FullDiskAtReserve", FailingCalls::Step::Allocate, false, true, ENOSPC},
+                    Fault{"IoErrorAtSync", FailingCalls::Step::Sync, true, true, EIO},
+                    Fault{"FailingRename", FailingCalls::Step::Rename, true, false, EIO},
+                    Fault{"FailingFolderSync", FailingCalls::Step::FolderSync, kPosixFiles, false,
+                          EIO}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Names that are not text, hard links, owners and mode bits are POSIX's.
@@ -280,7 +285,7 @@ TEST_P(KilledSaves, LeaveTheOldFileOrTheNew) {
       ASSERT_EQ(::link(Path().constData(), Path("other name").constData()), 0);
     }
     const std::optional<bool> saved =
-        RunKilledAt(at, [&] { return WriteWholeFile(Path(), save.after); });
+        RunKilledAt(at, [&] { return WriteWholeFile(Path(), save.after).Written; });
     finished = saved.has_value();
     if (finished) {
       EXPECT_TRUE(*saved);
@@ -357,6 +362,90 @@ TEST_F(WholeFile, KeepsOwnerGroupAndModeWhenTheAdministratorSaves) {
   EXPECT_EQ(Get(Path()), kNew);
 }
 #endif
+
+#ifndef _WIN32
+// Where a path leads decides whether it is written: never onto a device, a pipe or a folder,
+// never through a link to nothing; nothing changes then.
+TEST_F(WholeFile, RefusesWhatIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo(Path("pipe").constData(), 0644), 0);
+  ASSERT_EQ(::mkdir(Path("folder").constData(), 0755), 0);
+  const struct {
+    const char* name;
+    const char* linkTo;  // nullptr: the name itself
+    WriteRefusal refusal;
+  } cases[] = {{"pipe", nullptr, WriteRefusal::NotRegular},
+               {"folder", nullptr, WriteRefusal::NotRegular},
+               {"full.png", "/dev/full", WriteRefusal::NotRegular},
+               {"to pipe.png", "pipe", WriteRefusal::NotRegular},
+               {"nowhere.png", "gone/nothing.png", WriteRefusal::LinkDangles},
+               {"loop.png", "loop.png", WriteRefusal::LinkLoops}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.linkTo) {
+      ASSERT_EQ(::symlink(c.linkTo, Path(c.name).constData()), 0);
+    }
+    const WriteOutcome written = WriteWholeFile(Path(c.name), kNew);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.Refusal, c.refusal);
+    EXPECT_FALSE(written.Reason().isEmpty());
+  }
+  struct stat device {};
+  ASSERT_EQ(::stat("/dev/full", &device), 0);
+  EXPECT_TRUE(S_ISCHR(device.st_mode));
+  struct stat pipe {};
+  ASSERT_EQ(::stat(Path("pipe").constData(), &pipe), 0);
+  EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+  EXPECT_FALSE(QFile::exists(folder.filePath("gone")));
+  EXPECT_EQ(Entries().filter(".ondulor-tmp-"), QStringList());
+}
+
+// A link of one's own to one's own file: the file gets the bytes, the link stays a link.
+TEST_F(WholeFile, WritesThroughALinkToARegularFile) {
+  Put(Path("target.png"), kOld);
+  ASSERT_EQ(::symlink("target.png", Path("link.png").constData()), 0);
+  ASSERT_TRUE(WriteWholeFile(Path("link.png"), kNew));
+  struct stat link {};
+  ASSERT_EQ(::lstat(Path("link.png").constData(), &link), 0);
+  EXPECT_TRUE(S_ISLNK(link.st_mode));
+  EXPECT_EQ(Get(Path("target.png")), kNew);
+}
+
+// In a folder that all may write and whose entries are their owners' (/tmp), a link another user
+// made is not followed, whatever the system's own protected_symlinks says: else anyone could
+// make the administrator overwrite any file. Nor is a temporary of another user's put back.
+TEST_F(WholeFile, FollowsNoLinkAnotherUserPlantedInASharedFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator, to plant another user's link";
+  constexpr uid_t kOtherUser = 65534;
+  ASSERT_EQ(::chmod(folder.path().toUtf8().constData(), 01777), 0);
+  Put(Path("root's file"), kOld);
+  ASSERT_EQ(::symlink("root's file", Path("planted.png").constData()), 0);
+  ASSERT_EQ(::lchown(Path("planted.png").constData(), kOtherUser, kOtherUser), 0);
+  const WriteOutcome written = WriteWholeFile(Path("planted.png"), kNew);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.Refusal, WriteRefusal::LinkUnsafe);
+  EXPECT_EQ(Get(Path("root's file")), kOld);
+
+  const QByteArray trap = Path(".root's file.ondulor-undo-aB3dE9fG7hJ2");
+  Put(trap, "planted bytes");
+  ASSERT_EQ(::chown(trap.constData(), kOtherUser, kOtherUser), 0);
+  ClearLeftovers(Path("root's file"));
+  EXPECT_EQ(Get(Path("root's file")), kOld);
+  EXPECT_TRUE(QFile::exists(DecodePath(trap)));
+}
+#endif
+
+// The bytes may come from what writes to a device, as a picture does; its failure writes nothing.
+TEST_F(WholeFile, TakesTheBytesOfAWriterToADevice) {
+  ASSERT_TRUE(WriteWholeFile(Path(), [](QIODevice& device) { return device.write(kNew) > 0; }));
+  EXPECT_EQ(Get(Path()), kNew);
+  const WriteOutcome failed = WriteWholeFile(Path(), [](QIODevice& device) {
+    device.write(kOld);
+    return false;
+  });
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.Refusal, WriteRefusal::NotMade);
+  EXPECT_EQ(Get(Path()), kNew);
+}
 
 // Only a temporary of our own naming that no writer holds is taken; a user's copy with a name
 // like it is not, whatever it looks like.

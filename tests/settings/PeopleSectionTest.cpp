@@ -90,68 +90,119 @@ TEST(People, NamesAreTrimmedAndChecked) {
   EXPECT_EQ(PersonName("two\nlines"), std::nullopt);
   EXPECT_EQ(PersonName(QString(64, 'a') + " "), QString(64, 'a'));
   EXPECT_EQ(PersonName(QString(65, 'a')), std::nullopt);
+  // Characters, not 16-bit units: 64 flowers are a name, 65 are not.
+  EXPECT_EQ(PersonName(QString("🌻").repeated(64)), QString("🌻").repeated(64));
+  EXPECT_EQ(PersonName(QString("🌻").repeated(65)), std::nullopt);
 }
 
-struct WriteCase {
+struct MergeCase {
   const char* name;
-  QByteArray before;
-  std::vector<Person> people;
-  QByteArray after;
+  QByteArray read;          // the file as this run read it
+  std::vector<Person> now;  // the list this run closes with
+  QByteArray atClose;       // the file as it is at the close; the one read when empty
+  QByteArray after;         // the file written
 };
 
-std::ostream& operator<<(std::ostream& out, const WriteCase& c) {
+std::ostream& operator<<(std::ostream& out, const MergeCase& c) {
   return out << c.name;
 }
 
-class WritingPeople : public testing::TestWithParam<WriteCase> {};
+class MergingPeople : public testing::TestWithParam<MergeCase> {};
 
-TEST_P(WritingPeople, ReplacesOnlyThePersonKeys) {
-  IniFileText file = Text(GetParam().before);
-  EXPECT_EQ(IniSetPeople(file, GetParam().people), GetParam().before != GetParam().after);
-  EXPECT_EQ(file.text, GetParam().after);
-  EXPECT_EQ(IniReadPeople(file, kDateRange), GetParam().people);
+// The run's changes go into the file as it is at the close; every entry the run did not change
+// keeps every byte.
+TEST_P(MergingPeople, AppliesOnlyWhatThisRunChanged) {
+  const MergeCase& c = GetParam();
+  const std::vector<Person> read = IniReadPeople(Text(c.read), kDateRange);
+  IniFileText file = Text(c.atClose.isEmpty() ? c.read : c.atClose);
+  const QByteArray before = file.text;
+  EXPECT_EQ(IniMergePeople(file, read, c.now, kDateRange), before != c.after);
+  EXPECT_EQ(file.text, c.after);
+  if (c.atClose.isEmpty()) {
+    EXPECT_EQ(IniReadPeople(file, kDateRange), c.now);
+  }
 }
 
 const std::vector<Person> kTwo{{27378, "Anna Lindqvist"}, {30000, "Jean = Pierre; [x]"}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, WritingPeople,
+    Files, MergingPeople,
     testing::Values(
-        WriteCase{"NoSectionNoOneUntouched", "[Options]\r\nLang=1", {}, "[Options]\r\nLang=1"},
-        WriteCase{"SectionAddedAtTheEnd", "[Options]\r\nLang=1", kTwo,
+        MergeCase{"NoSectionNoOneUntouched", "[Options]\r\nLang=1", {}, {}, "[Options]\r\nLang=1"},
+        MergeCase{"SectionAddedAtTheEnd",
+                  "[Options]\r\nLang=1",
+                  kTwo,
+                  {},
                   "[Options]\r\nLang=1\r\n[People]\r\nPerson1=27378,Anna Lindqvist\r\n"
                   "Person2=30000,Jean = Pierre; [x]\r\n"},
-        WriteCase{"CommentsUnknownKeysAndOtherSectionsKept",
+        MergeCase{"CommentsUnknownKeysBadEntriesAndOtherSectionsKept",
                   "[People]\r\n; family\r\nPerson5=1,Old\r\nColour=red\r\nPerson9=x,Bad\r\n\r\n"
                   "[Other]\r\nPerson1=1,Theirs\r\n",
-                  kTwo,
-                  "[People]\r\n; family\r\nColour=red\r\nPerson1=27378,Anna Lindqvist\r\n"
-                  "Person2=30000,Jean = Pierre; [x]\r\n\r\n[Other]\r\nPerson1=1,Theirs\r\n"},
-        WriteCase{"EveryoneRemovedLeavesTheRest",
+                  {{1, "Old"}, {27378, "Anna Lindqvist"}},
+                  {},
+                  "[People]\r\n; family\r\nPerson5=1,Old\r\nColour=red\r\nPerson9=x,Bad\r\n"
+                  "Person10=27378,Anna Lindqvist\r\n\r\n[Other]\r\nPerson1=1,Theirs\r\n"},
+        MergeCase{"EveryoneRemovedLeavesTheRest",
                   "[People]\nPerson1=1,Al\n; mine\n",
                   {},
+                  {},
                   "[People]\n; mine\n"},
-        WriteCase{"UnchangedFileUntouched",
+        MergeCase{"UnchangedFileUntouched",
                   "[People]\nx=1\r\nPerson1=1,Al\r\n",
                   {{1, "Al"}},
+                  {},
                   "[People]\nx=1\r\nPerson1=1,Al\r\n"},
-        WriteCase{"LastLineWithoutLineEnd",
+        MergeCase{"LastLineWithoutLineEnd",
                   "[People]\r\nx=1",
                   {{1, "Al"}},
+                  {},
                   "[People]\r\nx=1\r\nPerson1=1,Al\r\n"},
-        WriteCase{"HeaderWithoutLineEnd", "[People]", {{1, "Al"}}, "[People]\r\nPerson1=1,Al\r\n"},
+        MergeCase{
+            "HeaderWithoutLineEnd", "[People]", {{1, "Al"}}, {}, "[People]\r\nPerson1=1,Al\r\n"},
         // At the start of a value, an invisible U+FEFF is the name's, not a byte order mark.
-        WriteCase{"NameStartingWithUFEFF",
-                  "[People]\r\nPerson1= 1 , \xEF\xBB\xBF;Zo\xC3\xAB\r\n",
+        MergeCase{"NameStartingWithUFEFF",
+                  "[People]\r\n",
                   {{1, QStringLiteral("\uFEFF;Zo\u00EB")}},
-                  "[People]\r\nPerson1=1,\xEF\xBB\xBF;Zo\xC3\xAB\r\n"}));
+                  {},
+                  "[People]\r\nPerson1=1,\xEF\xBB\xBF;Zo\xC3\xAB\r\n"},
+        // Names in another encoding than UTF-8, blanks and keys as written: all kept as they are.
+        MergeCase{"UntouchedEntriesKeepTheirBytes",
+                  "[People]\r\nPerson1=27378,\xC5sa L\xF6"
+                  "fgren\r\n person7 = 5 , Bo\r\n",
+                  {{27378, "\uFFFDsa L\uFFFDfgren"}, {5, "Bo"}, {9, "Cy"}},
+                  {},
+                  "[People]\r\nPerson1=27378,\xC5sa L\xF6"
+                  "fgren\r\n person7 = 5 , Bo\r\n"
+                  "Person8=9,Cy\r\n"},
+        MergeCase{"ABirthDateChangedIsRewrittenUnderItsKey",
+                  "[People]\r\nPerson3=1,Al\r\nPerson1=2,Bo\r\n",
+                  {{1, "Al"}, {7, "Bo"}},
+                  {},
+                  "[People]\r\nPerson3=1,Al\r\nPerson1=7,Bo\r\n"},
+        // A later entry of a name removed would be read as that person the next time.
+        MergeCase{"EveryEntryOfANameRemovedGoes",
+                  "[People]\r\nPerson1=1,Al\r\nPerson2=2,Al\r\n; mine\r\n",
+                  {},
+                  {},
+                  "[People]\r\n; mine\r\n"},
+        // Two copies of the program: another closed first, having added Bo and removed Cy.
+        MergeCase{"WhatAnotherCopyWroteMeanwhileStays",
+                  "[People]\r\nPerson1=1,Al\r\nPerson2=3,Cy\r\n",
+                  {{1, "Al"}, {3, "Cy"}, {4, "Di"}},
+                  "[People]\r\nPerson1=1,Al\r\nPerson3=2,Bo\r\n",
+                  "[People]\r\nPerson1=1,Al\r\nPerson3=2,Bo\r\nPerson4=4,Di\r\n"},
+        MergeCase{"APersonRemovedHereGoesWhatEverTheOtherCopyDid",
+                  "[People]\r\nPerson1=1,Al\r\nPerson2=3,Cy\r\n",
+                  {{3, "Cy"}},
+                  "[People]\r\nPerson1=1,Al\r\nPerson2=3,Cy\r\nPerson3=2,Bo\r\n",
+                  "[People]\r\nPerson2=3,Cy\r\nPerson3=2,Bo\r\n"}));
 
 // In a UTF-16 file a character beyond 16 bits goes back as the two units it was.
 TEST(People, UnicodeNamesSurviveEitherEncoding) {
   const std::vector<Person> people{{1, "Zoë 🌻"}};
   for (auto encoding : {IniFileText::Encoding::Bytes, IniFileText::Encoding::Utf16LittleEndian}) {
     IniFileText file{encoding, {}, {}};
-    ASSERT_TRUE(IniSetPeople(file, people));
+    ASSERT_TRUE(IniMergePeople(file, {}, people, kDateRange));
     EXPECT_EQ(IniReadPeople(DecodeIniFile(EncodeIniFile(file)), kDateRange), people);
   }
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <string>
 #include "files/FilePath.h"
+#include "files/RegularFile.h"
 #include "settings/IniText.h"
 
 namespace {
@@ -185,6 +186,32 @@ TEST_F(IniFile, AnUnreadableFileReadsAsDefaultsAndIsNeverWritten) {
   EXPECT_EQ(ReadInteger(notAFile, "Options", "Lang", 5), 5);
   EXPECT_FALSE(WriteInteger(notAFile, "Options", "Lang", 1));
   EXPECT_TRUE(QFileInfo(Path("folder.ini")).isDir());
+}
+
+// Reading is bounded: a file over kLargestFile bytes, as a sparse one of 100 GB, or one of the
+// system's that never ends is refused at once, and never written; 100 MB still reads.
+TEST_F(IniFile, AFileTooLargeToReadIsRefusedAndNeverWritten) {
+  Put(Path("100 MB.ini"), "[Options]\r\nLang=2\r\n");
+  ASSERT_TRUE(QFile::resize(Path("100 MB.ini"), qint64(100) << 20));
+  const FileContents large = ReadRegularFile(Native(Path("100 MB.ini")));
+  EXPECT_EQ(large.state, FileContents::State::Read);
+  EXPECT_EQ(large.bytes.size(), qsizetype(100) << 20);
+
+  Put(Path("100 GB.ini"), "[Options]\r\nLang=2\r\n");
+  ASSERT_TRUE(QFile::resize(Path("100 GB.ini"), qint64(100) << 30));
+  const QString endless = "/proc/self/pagemap";
+  for (const QString& path : {Path("100 GB.ini"), endless}) {
+    SCOPED_TRACE(path.toStdString());
+    if (!QFileInfo(path).isReadable()) continue;
+    FileContents::State found = FileContents::State::Read;
+    const IniFileText text = TIniFile(Native(path)).ReadText(&found);
+    EXPECT_EQ(found, FileContents::State::TooLarge);
+    EXPECT_TRUE(text.text.isEmpty());
+  }
+  const QDateTime written = QFileInfo(Path("100 GB.ini")).lastModified();
+  EXPECT_FALSE(TIniFile(Native(Path("100 GB.ini"))).WriteIntegers("Options", {{"Lang", 1}}));
+  EXPECT_EQ(QFileInfo(Path("100 GB.ini")).size(), qint64(100) << 30);
+  EXPECT_EQ(QFileInfo(Path("100 GB.ini")).lastModified(), written);
 }
 
 // The same text in UTF-16 of either byte order: read, and written back in its own encoding with

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{{"--version"}, 0, "Ondulor %1"},
                     ArgumentsCase{{"-v"}, 0, "Ondulor %1"},
                     ArgumentsCase{{"--bogus"}, 2, "ondulor: Unknown option 'bogus'."},
+                    ArgumentsCase{{"--bo\ngus"}, 2, "ondulor: Unknown option 'bo\\ngus'."},
                     ArgumentsCase{{"-x"}, 2, "ondulor: Unknown option 'x'."},
                     ArgumentsCase{{"--help", "--bogus"}, 2, "ondulor: Unknown option 'bogus'."},
                     ArgumentsCase{{"chart.png"}, 2, "ondulor: Unexpected argument 'chart.png'."}));
@@ -99,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{{"--export", "x.png", "--size", "huge"},
                    {},
                    "ondulor: --size: 'huge' is not a size; use little, normal or big."},
+        ExportCase{{"--export", "x.png", "--size", "big\nsmall\x1b[2J\u202e"},
+                   {},
+                   "ondulor: --size: 'big\\nsmall\\x1b[2J\\u202e' is not a size; use little, "
+                   "normal or big."},
         ExportCase{{"--export", ""}, {}, "ondulor: --export needs the name of a file."}));
 
 TEST(ExportArguments, DatesAndSizesAreReadStrictly) {
@@ -116,6 +121,19 @@ TEST(ExportArguments, DatesAndSizesAreReadStrictly) {
   EXPECT_EQ(ParseChartSize(u"BIG"), ChartSize::Big);
   EXPECT_EQ(ParseChartSize(u"huge"), std::nullopt);
   EXPECT_EQ(ParseChartSize(u""), std::nullopt);
+}
+
+// The name of the file to write reaches it as the bytes the system gave, valid text or not.
+TEST(ReadingAnExportPath, KeepsTheBytesOfTheName) {
+  for (const QByteArray& name : {QByteArray("bad\xff.png"), QByteArray("\xc3\xa5sa.csv"),
+                                 QByteArray("over\xc0\xaflong\xed\xa0\x80.png")}) {
+    char program[] = "ondulor", option[] = "--export";
+    QByteArray value = name;
+    char* argv[] = {program, option, value.data()};
+    const CommandLine commandLine = ReadCommandLine(CommandLineArguments(3, argv));
+    ASSERT_TRUE(commandLine.exportChart);
+    EXPECT_EQ(commandLine.exportChart->path, name);
+  }
 }
 
 // Without --export its values are a mistake of the command line.

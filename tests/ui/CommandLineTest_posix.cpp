@@ -50,6 +50,54 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalCase{{"--bogus"}, 2, "", "ondulor: Unknown option 'bogus'.\nUsage:"},
                     TerminalCase{{}, 1, "", "Ondulor needs a desktop"}));
 
+struct PlatformCase {
+  QStringList environment;  // NAME=value, over an environment without a display
+  const char* line;         // the one line on standard error
+};
+
+class WhenTheWindowSystemCannotStart : public testing::TestWithParam<PlatformCase> {};
+
+// The window system's library would print several lines and abort: one line and status 1.
+TEST_P(WhenTheWindowSystemCannotStart, SaysSoInOneLine) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(name);
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  for (const QString& variable : GetParam().environment)
+    environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(ONDULOR_PROGRAM, {});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_EQ(errors, QString::fromUtf8(GetParam().line) + '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, WhenTheWindowSystemCannotStart,
+    testing::Values(
+        PlatformCase{{"QT_QPA_PLATFORM=nonsense"},
+                     "Ondulor needs a desktop: Could not find the Qt platform plugin \"nonsense\" "
+                     "in \"\"."},
+        PlatformCase{{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=none"},
+                     "Ondulor needs a desktop: Failed to create wl_display (No such file or "
+                     "directory)."}));
+
+// An answer lost on the way out is an error, as any other write that fails.
+TEST(OnATerminalWithoutADisplay, FailsWhenTheAnswerCannotBeWritten) {
+  QProcess program;
+  program.setStandardOutputFile("/dev/full");
+  program.start(ONDULOR_PROGRAM, {"--help"});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 1);
+  const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_EQ(errors, "ondulor: cannot write to standard output: No space left on device\n");
+}
+
 // The chart saved from a terminal: the program's own chart of day 18994, and no settings file left
 // behind, neither beside the program nor in the user's folder.
 TEST(ExportOnATerminalWithoutADisplay, SavesTheChartAndWritesNoSettings) {
@@ -85,6 +133,22 @@ TEST(ExportOnATerminalWithoutADisplay, SavesTheChartAndWritesNoSettings) {
 
   EXPECT_FALSE(QFile::exists(scratch.filePath("ondulor.ini")));
   EXPECT_FALSE(QFile::exists(scratch.filePath("config/ondulor.ini")));
+
+  // The saved birth date comes from the settings, at the nearest end of the date range when it
+  // lies beyond, as the window shows it; a settings file too large to read is an error.
+  QFile settings(scratch.filePath("ondulor.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[Options]\r\nLast BirthDate=-2000000\r\n");
+  settings.close();
+  const auto [clamped, clampedErrors] = run({"--export", "first.png", "--date", "1601-01-20"});
+  EXPECT_EQ(clamped, 0) << clampedErrors.toStdString();
+  EXPECT_EQ(QImage(scratch.filePath("first.png")).convertToFormat(QImage::Format_RGB32),
+            ChartImage(ChartViewOf(ChartSize::Normal, -109186, -109205)));
+  ASSERT_TRUE(settings.resize(qint64(100) << 30));
+  const auto [tooLarge, tooLargeErrors] = run({"--export", "chart.png"});
+  EXPECT_EQ(tooLarge, 1);
+  EXPECT_EQ(tooLargeErrors, "ondulor: the settings file \"" + scratch.filePath("ondulor.ini") +
+                                "\" is larger than 256 MiB or never ends.\n");
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_F(PeopleTest, FileMenuOpensTheWindowAfterPrintWithThePeopleKept) {
   Control<QAction>("mnyPeople")->trigger();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(people));
   EXPECT_EQ(people->windowTitle(), "People");
-  EXPECT_EQ(Listed(), (QStringList{"Anna Lindqvist  12/15/1974", "Jean = Pierre; [x]  2/18/1982"}));
+  EXPECT_EQ(Listed(), (QStringList{"\u2068Anna Lindqvist\u2069  12/15/1974",
+                                   "\u2068Jean = Pierre; [x]\u2069  2/18/1982"}));
 }
 
 // Use sets the birth date as typing it would: the field keeps its time of day, the chart
@@ -107,6 +108,14 @@ TEST_F(PeopleTest, RefusalsAreSaidInTheWindow) {
   } refused[] = {{"", "Type a name first."},
                  {"   ", "Type a name first."},
                  {"  Anna Lindqvist ", "This name is already in the list."}};
+  // What would make the list show another text than it holds.
+  const QString controls = "No control characters or direction marks in a name.";
+  for (const QString& name : {QString(QChar(0)), QString("Bo\x01"), QString("Bo\u0085"),
+                              QString("Bo\x7f"), QString("\u202Eopercyl"), QString("Bo\u202A"),
+                              QString("\u2066Bo"), QString("Bo\u2069"), QString("Bo\u200F")}) {
+    Add(name, 30000);
+    EXPECT_EQ(Message(), controls) << name.toStdString();
+  }
   for (const auto& r : refused) {
     Add(r.name, 30000);
     EXPECT_EQ(Message(), r.refusal) << r.name;
@@ -125,6 +134,60 @@ TEST_F(PeopleTest, RefusalsAreSaidInTheWindow) {
   EXPECT_EQ(Message(), "The list holds at most 100 people.");
   EXPECT_EQ(List()->count(), kMostPeople);
   EXPECT_TRUE(messages.empty()) << "no message box";
+}
+
+// Names in the file may hold what a typed one may not: each is shown set apart, so that its
+// bidirectional controls turn no text around it, and its controls are shown as such.
+TEST_F(PeopleTest, NamesReadFromTheFileCannotReorderTheTextAroundThem) {
+  Start(
+      "[People]\r\nPerson1=1,\xE2\x80\xAEgnp.exe\r\nPerson2=2,a\xE2\x81\xA9\xE2\x81\xA6"
+      "b\x1B"
+      "c\r\n");
+  window->mnyPeopleClick();
+  EXPECT_EQ(Listed(), (QStringList{"\u2068\u202Egnp.exe\u2069  12/31/1899",
+                                   "\u2068a\u2066b\uFFFDc\u2069\u2069  1/1/1900"}));
+  // A screen reader is told the text without the marks, which a voice has no use for.
+  EXPECT_EQ(List()->item(1)->data(Qt::AccessibleTextRole).toString(), "ab c  1/1/1900");
+}
+
+// The longest name is counted in characters: 64 flowers fit, and no more, never half of one.
+TEST_F(PeopleTest, TheLongestNameIsCountedInCharacters) {
+  Start({});
+  auto* name = Part<QLineEdit>("edName");
+  name->insert(QString("🌻").repeated(kLongestPersonName));
+  EXPECT_EQ(name->text(), QString("🌻").repeated(kLongestPersonName));
+  name->insert("x");
+  name->insert("🌻");
+  EXPECT_EQ(name->text(), QString("🌻").repeated(kLongestPersonName));
+  Part<QPushButton>("btAdd")->click();
+  EXPECT_EQ(Listed().size(), 1);
+}
+
+// A person added keeps every other line as it was, names in another encoding than UTF-8 too.
+TEST_F(PeopleTest, AddingKeepsEveryOtherEntryByteForByte) {
+  const QByteArray before =
+      "[Options]\r\nLast BirthDate=27378\r\nLast Use=36595\r\nLang=0\r\n[People]\r\n"
+      "Person1=27378,\xC5sa L\xF6"
+      "fgren\r\nPerson2=30000,Bj\xF6rn\r\n";
+  Start(before);
+  Add("Cy", 27000);
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(Saved(), before + "Person3=27000,Cy\r\n");
+}
+
+// Two copies of the program on one settings file, each adding someone, closed one after the
+// other: both people are kept; and a person one removes, which the other left alone, is gone.
+TEST_F(PeopleTest, TwoCopiesAtOnceKeepEachOthersChanges) {
+  Start("[Options]\r\nLang=0\r\n[People]\r\nPerson1=1,Al\r\n");
+  auto other = std::make_unique<TfrmMain>();
+  ASSERT_FALSE(window->People().Add("Alpha", 2));
+  ASSERT_FALSE(other->People().Add("Beta", 3));
+  ASSERT_TRUE(other->People().Remove(0));
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(other->close());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(Saved().endsWith("[People]\r\nPerson2=2,Alpha\r\nPerson3=3,Beta\r\n"))
+      << Saved().toStdString();
 }
 
 TEST_F(PeopleTest, AddedAndRemovedPeopleAreSavedAtTheClose) {

@@ -4,6 +4,8 @@
 
 #include "MainWindowFixture.h"
 #include "export/ChartExport.h"
+#include "files/FileCalls.h"
+#include "files/FilePath.h"
 #include "model/CycleMath.h"
 #include "platform/SaveFileDialog.h"
 #include "support/ScopedSeam.h"
@@ -61,7 +63,7 @@ TEST_F(SaveChartTest, ThePictureIsTheChartsPixelsAtEachSize) {
     const QString fromWindow = folder.filePath("window.png");
     Save(fromWindow);
     const QString fromCommandLine = folder.filePath("command line.png");
-    ASSERT_EQ(ExportChart({fromCommandLine, kBirth, kDate, s.size}), QString());
+    ASSERT_EQ(ExportChart({EncodePath(fromCommandLine), kBirth, kDate, s.size}), QString());
     const QImage shown = Map()->Picture();
     EXPECT_EQ(QImage(fromWindow).convertToFormat(QImage::Format_RGB32), shown);
     EXPECT_EQ(QImage(fromCommandLine).convertToFormat(QImage::Format_RGB32), shown);
@@ -96,6 +98,45 @@ TEST_F(SaveChartTest, FailuresAreToldInTheInterfaceLanguageAndCancelDoesNothing)
   Save(badType);
   EXPECT_TRUE(messages.back().startsWith("Impossible d'enregistrer"));
   EXPECT_EQ(asked, "Enregistrer le graphique sous... | Image PNG (*.png);;Tableau CSV (*.csv)");
+}
+
+// A disk that fills up, or fails, as the picture is written: the message says so, and the file
+// that was there keeps every byte.
+TEST_F(SaveChartTest, AFailedWriteIsToldAndKeepsTheOldFile) {
+  class FailingDisk : public FileCalls {
+   public:
+    explicit FailingDisk(int error) : error_(error) {}
+    ssize_t Write(int, const void*, size_t) override { return Fail(); }
+    int Sync(int) override { return Fail(); }
+
+   private:
+    int Fail() const {
+      errno = error_;
+      return -1;
+    }
+    int error_;
+  };
+  const QString path = folder.filePath("chart.png");
+  const QByteArray old = "the picture saved before";
+  for (const auto& [error, reason] :
+       {std::pair{ENOSPC, "No space left on device"}, std::pair{EIO, "Input/output error"}}) {
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    FailingDisk disk(error);
+    {
+      const ScopedSeam<FileCalls*> failing(SetFileCalls, &disk);
+      Save(path);
+    }
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Cannot write " + QDir::toNativeSeparators(path) + ": " + reason);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.png"});
+  }
 }
 
 }  // namespace

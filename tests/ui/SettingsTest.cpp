@@ -209,6 +209,38 @@ TEST_F(Settings, AFileThatCannotBeWrittenGivesTheMessageAndStaysAsItWas) {
 }
 #endif
 
+#ifndef _WIN32
+// A settings file far larger than any person keeps, or one that never ends, would take all the
+// memory there is: the window starts with the defaults and says so, and the file stays as it was.
+TEST_F(Settings, AFileTooLargeToReadGivesTheDefaultsAMessageAndStaysAsItWas) {
+  const QString tooLarge = "The settings file " + QDir::toNativeSeparators(SettingsPath()) +
+                           " is larger than 256 MiB or never ends. Ondulor starts with its "
+                           "defaults and leaves the file as it is.";
+  for (const bool endless : {false, true}) {
+    SCOPED_TRACE(endless ? "a link to /proc/self/pagemap" : "100 GB, sparse");
+    QFile::remove(SettingsPath());
+    if (endless) {
+      ASSERT_TRUE(QFile::link("/proc/self/pagemap", SettingsPath()));
+    } else {
+      Put("[Options]\r\nLang=1\r\n");
+      ASSERT_TRUE(QFile::resize(SettingsPath(), qint64(100) << 30));
+    }
+    const QFileInfo before(SettingsPath());
+    messages.clear();
+    CreateWindow();
+    EXPECT_EQ(BirthDay(), kToday);
+    EXPECT_EQ(LookForLabel(), "Look for");
+    EXPECT_EQ(messages, std::vector<QString>{tooLarge});
+    window->close();
+    window.reset();
+    const QFileInfo after(SettingsPath());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.isSymLink(), endless);
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+  }
+}
+#endif
+
 TEST_F(Settings, AFolderInThePlaceOfTheFileGivesTheDefaultsAndTheMessage) {
   ASSERT_TRUE(QDir(programFolder.path()).mkdir("ondulor.ini"));
   CreateWindow();
