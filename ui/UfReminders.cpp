@@ -1,6 +1,7 @@
 #include "ui/UfReminders.h"
 
 #include <QListWidgetItem>
+#include <QPushButton>
 #include <optional>
 
 #include "components/TMultiLang.h"
@@ -17,6 +18,9 @@ TfrmReminders::TfrmReminders(TfrmMain& main, QWidget* parent)
   ui_->lblDaysAhead->setBuddy(ui_->spnDaysAhead);
   ui_->lblTime->setBuddy(ui_->edTime);
   ui_->lblWhom->setBuddy(ui_->lstWhom);
+  // Return on a focused button presses it, so that it cancels on Cancel.
+  for (QPushButton* button : {ui_->btOK, ui_->btCancel})
+    button->setAutoDefault(true);
   connect(ui_->btOK, &QPushButton::clicked, this, &TfrmReminders::btOKClick);
   connect(ui_->btCancel, &QPushButton::clicked, this, &QWidget::close);
   // Return is OK and Esc Cancel, wherever the focus is; shown again with the settings in force.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimeEdit>
 
 #include "MainWindowFixture.h"
@@ -114,10 +115,17 @@ TEST_F(RemindersTest, OkKeepsWhatTheWindowShowsAtOnce) {
   Part<QCheckBox>("chkAutostart")->setChecked(false);
   Part<QPushButton>("btCancel")->click();
   EXPECT_TRUE(QFile::exists(AutostartFile())) << "Cancel changes nothing";
+  // Return on a focused Cancel cancels; elsewhere it is OK.
   Open();
   Part<QCheckBox>("chkAutostart")->setChecked(false);
   Part<QCheckBox>("chkEnabled")->setChecked(false);
-  Part<QPushButton>("btOK")->click();
+  Part<QPushButton>("btCancel")->setFocus();
+  QTest::keyClick(Part<QPushButton>("btCancel"), Qt::Key_Return);
+  EXPECT_TRUE(QFile::exists(AutostartFile()));
+  Open();
+  Part<QCheckBox>("chkAutostart")->setChecked(false);
+  Part<QCheckBox>("chkEnabled")->setChecked(false);
+  QTest::keyClick(Part<QSpinBox>("spnDaysAhead"), Qt::Key_Return);
   EXPECT_FALSE(QFile::exists(AutostartFile()));
   EXPECT_TRUE(Saved().contains("Enabled=0\r\n"));
 }
