@@ -46,7 +46,7 @@ QAccessibleInterface* AccessibleCalendarView::child(int index) const {
     const int columns = view->model()->columnCount() + 1;
     const int row = i / columns - 1, column = i % columns - 1;
     auto cell = [view, row, column] { return view->model()->index(row, column); };
-    auto name = [view, calendar, row, cell]() -> QString {
+    auto name = [calendar, row, cell]() -> QString {
       if (row < 0 || !cell().isValid()) return {};
       const QDate date = CellDate(calendar, cell());
       if (!date.isValid()) return cell().data(Qt::DisplayRole).toString();
@@ -57,7 +57,7 @@ QAccessibleInterface* AccessibleCalendarView::child(int index) const {
       const QRect r = view->visualRect(cell());
       return {view->viewport()->mapTo(view, r.topLeft()), r.size()};
     };
-    auto press = [calendar, view, cell] {
+    auto press = [calendar, cell] {
       const QDate date = CellDate(calendar, cell());
       if (!date.isValid()) return;
       calendar->setSelectedDate(date);
