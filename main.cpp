@@ -8,6 +8,10 @@
 int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(CommandLineArguments(argc, argv));
   if (commandLine.answer) return PrintAnswer(*commandLine.answer);
+  if (commandLine.criticalDays) {
+    QCoreApplication app(argc, argv);
+    return RunCriticalDays(*commandLine.criticalDays);
+  }
   if (commandLine.exportChart) {
     // No window and no display: the settings are read, never written. The long view's text
     // needs fonts, which the offscreen platform gives without a display.
@@ -23,6 +27,6 @@ int main(int argc, char** argv) {
   WindowSystemStart start;
   QApplication app(argc, argv);
   start.Started();
-  const OndulorWindows windows = StartOndulor(app);
+  const OndulorWindows windows = StartOndulor(app, commandLine.tray);
   return app.exec();
 }

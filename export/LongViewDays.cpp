@@ -21,8 +21,8 @@ TDateTime ViewedDay(TDateTime viewDate) {
   return std::trunc(viewDate - kViewedDayColumn) + kViewedDayColumn;
 }
 
-PersonDay PersonDayAt(int64_t offset) {
-  PersonDay day;
+PersonLevels PersonDayAt(int64_t offset) {
+  PersonLevels day;
   day.Offset = offset;
   const TDayLevels primary = DayLevels(offset);
   long double sineSum = 0;

@@ -10,7 +10,7 @@
 // One person's levels on one day: in whole percent as the main chart computes them
 // (CycleValue on the percent scale, the average of the four truncated values), and in tenths
 // as the table writes them, with the cycles critical that day (model/CriticalDays.h) as bits.
-struct PersonDay {
+struct PersonLevels {
   int64_t Offset = 0;
   std::array<int32_t, kViewCycles.size()> Percent{};
   int32_t Average = 0;
@@ -22,8 +22,8 @@ struct PersonDay {
 struct LongViewDay {
   TDateTime Date = 0;  // a whole day
   int Relative = 0;    // days after the viewed day
-  PersonDay First;
-  std::optional<PersonDay> Second;
+  PersonLevels First;
+  std::optional<PersonLevels> Second;
 };
 
 // The span's days from left to right; nothing when the dates give no day offset or a day has no
@@ -37,7 +37,7 @@ std::optional<int32_t> ViewedOffset(TDateTime viewDate, TDateTime birthDate);
 // The day the main chart's viewed column stands for.
 TDateTime ViewedDay(TDateTime viewDate);
 
-PersonDay PersonDayAt(int64_t offset);
+PersonLevels PersonDayAt(int64_t offset);
 
 // How many of the four primary cycles are critical: 2 a double, 3 or 4 a triple day.
 int PrimaryCriticalCount(uint8_t critical);

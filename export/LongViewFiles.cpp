@@ -47,7 +47,7 @@ void AppendHeader(QByteArrayList& header, CurveSet curves, const QByteArray& pre
   header << CsvField(prefix + "Critical");
 }
 
-void AppendPerson(QByteArrayList& row, CurveSet curves, const PersonDay& day) {
+void AppendPerson(QByteArrayList& row, CurveSet curves, const PersonLevels& day) {
   QByteArrayList critical;
   for (int curve = 0; curve < kCurveCount; ++curve) {
     if (!(curves & CurveBit(curve))) continue;

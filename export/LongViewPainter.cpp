@@ -235,7 +235,7 @@ void PaintToday(QPainter& painter, const LongViewLayout& layout, const LongViewS
 void PaintPerson(QPainter& painter, const LongViewLayout& layout, const LongViewScene& scene,
                  const std::vector<LongViewDay>& days, const LongViewPalette& palette,
                  bool second) {
-  const PersonDay& first = second ? *days.front().Second : days.front().First;
+  const PersonLevels& first = second ? *days.front().Second : days.front().First;
   for (int curve = 0; curve < kCurveCount; ++curve) {
     if (!(scene.Curves & CurveBit(curve))) continue;
     const std::vector<QPointF> points = CurvePoints(layout, curve, first.Offset, int(days.size()));
@@ -246,7 +246,7 @@ void PaintPerson(QPainter& painter, const LongViewLayout& layout, const LongView
     // the second's are dots. Filled, not stroked, which costs a good deal less.
     painter.setPen(Qt::NoPen);
     for (size_t k = 0; k < days.size(); ++k) {
-      const PersonDay& day = second ? *days[k].Second : days[k].First;
+      const PersonLevels& day = second ? *days[k].Second : days[k].First;
       if (!(day.Critical & (1u << unsigned(curve)))) continue;
       painter.setBrush(palette.Curves[size_t(curve)]);
       painter.drawEllipse(points[k + 1], kMarkRadius, kMarkRadius);

@@ -11,4 +11,5 @@ status=0
 "$build/bench/bench_startup_ratio" "$build/bench/bench_startup_ondulor" \
   "$build/bench/bench_startup_baseline" 15 || status=1
 "$(dirname "$0")/../bench/idle_cpu.sh" "$build/ondulor" || status=1
+"$(dirname "$0")/../bench/idle_cpu.sh" "$build/ondulor" 10 reminders || status=1
 exit $status

@@ -15,6 +15,7 @@ packages=(
   xvfb openbox dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool x11-utils
   trayer
   orca speech-dispatcher bsdutils
+  dunst python3-icalendar khal
 )
 packages+=("$@")
 

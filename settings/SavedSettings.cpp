@@ -30,6 +30,7 @@ SavedSettings ReadSavedSettings(TDateTime today) {
     saved.Language = IniParseInteger(*language);
   saved.People = IniReadPeople(file, kDateRange);
   saved.LongView = IniReadLongView(file);
+  saved.Reminders = IniReadReminders(file);
   return saved;
 }
 
@@ -52,4 +53,21 @@ SettingsWrite WriteSavedSettings(const SettingsToSave& settings) {
                                       {kLanguageKey, settings.Language}},
                                      sections);
   return write;
+}
+
+namespace {
+
+QByteArray EditSettings(const TIniFile::TextEdit& edit) {
+  const QByteArray path = SettingsFileToWrite(kSettingsFileName);
+  return TIniFile(path).WriteIntegers(kOptionsSection, {}, edit) ? QByteArray() : path;
+}
+
+}  // namespace
+
+QByteArray WriteReminderSettings(const ReminderSettings& settings) {
+  return EditSettings([&](IniFileText& text) { return IniSetReminders(text, settings); });
+}
+
+QByteArray WriteLastReminded(int32_t day) {
+  return EditSettings([&](IniFileText& text) { return IniSetLastReminded(text, day); });
 }

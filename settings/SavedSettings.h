@@ -9,6 +9,7 @@
 #include "model/TDateTime.h"
 #include "settings/LongViewSection.h"
 #include "settings/PeopleSection.h"
+#include "settings/RemindersSection.h"
 
 // The settings file ondulor.ini: its name and its [Options] keys.
 inline const QByteArray kSettingsFileName = "ondulor.ini";
@@ -27,6 +28,7 @@ struct SavedSettings {
   int32_t BirthDay = 0;
   std::optional<int32_t> Language;  // none when the file has no number for it
   std::vector<Person> People;
+  ReminderSettings Reminders;
   QByteArray TooLarge;
   std::optional<LongViewSettings> LongView;  // none until the long view has been opened
 };
@@ -56,3 +58,8 @@ struct SettingsWrite {
 // when given, in the
 // file found afresh for writing; a file that cannot be written is left as it was.
 SettingsWrite WriteSavedSettings(const SettingsToSave& settings);
+
+// The [Reminders] section as the Reminders window sets it, and the last day reminded of, each
+// written at once in the file found for writing; the path when that failed, else empty.
+QByteArray WriteReminderSettings(const ReminderSettings& settings);
+QByteArray WriteLastReminded(int32_t day);

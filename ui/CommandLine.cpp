@@ -128,6 +128,30 @@ void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
   commandLine.exportChart = request;
 }
 
+void ReadCriticalDaysRequest(const QCommandLineParser& parser, const CriticalDaysOptions& options,
+                             const QCommandLineOption& exportTo, const QCommandLineOption& birth,
+                             const QString& program, CommandLine& commandLine) {
+  const QString path = parser.isSet(options.CriticalDays) ? QString() : parser.value(exportTo);
+  QString error;
+  std::optional<TDateTime> birthDate;
+  if (parser.isSet(options.CriticalDays) && parser.isSet(exportTo))
+    error = QStringLiteral("--critical-days prints the days: not with --export.");
+  if (parser.isSet(birth)) {
+    birthDate = ParseIsoDate(parser.value(birth));
+    const QString problem = DateProblem(parser.value(birth), birthDate);
+    if (!problem.isEmpty() && error.isEmpty()) error = QStringLiteral("--birth: ") + problem;
+  }
+  if (error.isEmpty()) {
+    CriticalDaysReading reading = ReadCriticalDays(parser, options, path, birthDate);
+    error = reading.Error;
+    commandLine.criticalDays = reading.Request;
+  }
+  if (!error.isEmpty()) {
+    commandLine.criticalDays.reset();
+    commandLine.answer = {program + QStringLiteral(": ") + error + '\n', 1};
+  }
+}
+
 }  // namespace
 
 QStringList CommandLineArguments(int argc, char** argv) {
@@ -156,7 +180,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
       QStringLiteral("FILE"));
   const QCommandLineOption birth(
       QStringLiteral("birth"),
-      QStringLiteral("With --export: the birth date (the saved one by default)."),
+      QStringLiteral(
+          "With --export or --critical-days: the birth date (the saved one by default)."),
       QStringLiteral("YYYY-MM-DD"));
   const QCommandLineOption date(
       QStringLiteral("date"), QStringLiteral("With --export: the chart's date (today by default)."),
@@ -164,20 +189,19 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption size(
       QStringLiteral("size"), QStringLiteral("With --export: little, normal (the default) or big."),
       QStringLiteral("SIZE"));
-  const QCommandLineOption days(
-      QStringLiteral("days"),
-      QStringLiteral("With --export: the long view of N days (7 to 366) around the date instead "
-                     "of the fifteen-day chart; FILE may then end in .svg or .pdf too."),
-      QStringLiteral("N"));
   const QCommandLineOption cycles(
       QStringLiteral("cycles"),
       QStringLiteral("With --days: 'all' adds the Aesthetic, Awareness and Spiritual cycles."),
       QStringLiteral("all"));
-  const QCommandLineOption with(
-      QStringLiteral("with"),
-      QStringLiteral("With --days: a second person from the saved people, drawn dashed."),
-      QStringLiteral("NAME"));
-  parser.addOptions({help, version, exportTo, birth, date, size, days, cycles, with});
+  const QCommandLineOption tray(
+      QStringLiteral("tray"),
+      QStringLiteral("Starts with the window hidden and the icon in the notification area."));
+  parser.addOptions({help, version, exportTo, birth, date, size, cycles, tray});
+  // --critical-days with --days, --with and --people; the long view's export shares the first two.
+  const CriticalDaysOptions criticalDays;
+  criticalDays.AddTo(parser);
+  const QCommandLineOption& days = criticalDays.Days;
+  const QCommandLineOption& with = criticalDays.With;
   AcceptWindowSystemOptions(parser);
   const QString program =
       arguments.isEmpty() ? QStringLiteral("ondulor") : QFileInfo(arguments.first()).fileName();
@@ -198,12 +222,23 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                           0};
   } else if (!parser.positionalArguments().isEmpty()) {
     refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+  } else if (const bool calendar =
+                 parser.isSet(criticalDays.CriticalDays) ||
+                 (parser.isSet(exportTo) && IsCalendarFile(parser.value(exportTo)));
+             calendar && (parser.isSet(date) || parser.isSet(size) || parser.isSet(cycles))) {
+    refuse(QStringLiteral("--date, --size and --cycles go with the export of a chart."));
+  } else if (calendar) {
+    ReadCriticalDaysRequest(parser, criticalDays, exportTo, birth, program, commandLine);
+  } else if (parser.isSet(criticalDays.People)) {
+    refuse(QStringLiteral("--people goes with --critical-days or --export FILE.ics."));
   } else if (parser.isSet(exportTo)) {
     ReadExport(parser, {exportTo, birth, date, size, days, cycles, with}, program, commandLine);
   } else if (parser.isSet(birth) || parser.isSet(date) || parser.isSet(size)) {
     refuse(QStringLiteral("--birth, --date and --size work only with --export."));
-  } else if (parser.isSet(days) || parser.isSet(cycles) || parser.isSet(with)) {
+  } else if (parser.isSet(days) || parser.isSet(with) || parser.isSet(cycles)) {
     refuse(QStringLiteral("--days, --cycles and --with work only with --export."));
+  } else {
+    commandLine.tray = parser.isSet(tray);
   }
   return commandLine;
 }
@@ -241,13 +276,8 @@ int RunExport(const CommandLine::Export& request) {
   SavedSettings saved;
   if (!request.birthDate || request.days) {
     saved = ReadSavedSettings(today);
-    if (!saved.TooLarge.isEmpty() && (!request.birthDate || request.with)) {
-      const QString refusal =
-          QStringLiteral("the settings file \"%1\" is larger than %2 MiB or never ends.")
-              .arg(ArgumentText(saved.TooLarge.constData()))
-              .arg(kLargestFile >> 20);
-      return PrintAnswer({QStringLiteral("ondulor: ") + OneLine(refusal) + '\n', 1});
-    }
+    if (!saved.TooLarge.isEmpty() && (!request.birthDate || request.with))
+      return RefuseTooLargeSettings(saved.TooLarge);
   }
   const TDateTime birth = request.birthDate ? *request.birthDate : TDateTime(saved.BirthDay);
   const QString failure =
@@ -260,6 +290,14 @@ int RunExport(const CommandLine::Export& request) {
 
 // An answer that cannot be written is an error: a --help piped into a full disk must not look
 // as if it had been read.
+int RefuseTooLargeSettings(const QByteArray& path) {
+  const QString refusal =
+      QStringLiteral("the settings file \"%1\" is larger than %2 MiB or never ends.")
+          .arg(ArgumentText(path.constData()))
+          .arg(kLargestFile >> 20);
+  return PrintAnswer({QStringLiteral("ondulor: ") + OneLine(refusal) + '\n', 1});
+}
+
 int PrintAnswer(const CommandLine::Answer& answer) {
   std::FILE* stream = answer.exitCode == 0 ? stdout : stderr;
   const bool written = std::fputs(answer.text.toLocal8Bit().constData(), stream) >= 0 &&

@@ -7,6 +7,7 @@
 
 #include "export/ChartExport.h"
 #include "model/TDateTime.h"
+#include "ui/CriticalDaysCommand.h"
 
 // What the command line asks of the program. It is read before the application object exists,
 // so that --help, --version and a mistyped option answer on a terminal without a display. An
@@ -34,6 +35,12 @@ struct CommandLine {
     std::optional<QString> with;
   };
   std::optional<Export> exportChart;
+
+  // --critical-days, or --export of a calendar file.
+  std::optional<CriticalDaysRequest> criticalDays;
+
+  // --tray: the window starts hidden, the icon in the notification area.
+  bool tray = false;
 };
 
 // The exit code of a command line the program does not understand.
@@ -46,6 +53,9 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Prints the answer where it belongs and gives the exit code.
 int PrintAnswer(const CommandLine::Answer& answer);
+
+// A command that needs the saved settings refuses a file too large to read, in one line; 1.
+int RefuseTooLargeSettings(const QByteArray& path);
 
 // A date written YYYY-MM-DD, as a day number; nothing for text that is no such date. Whether the
 // chart can show it is for the caller to ask (InDateRange).

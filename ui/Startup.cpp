@@ -1,11 +1,13 @@
 #include "ui/Startup.h"
 
+#include <QSystemTrayIcon>
+
 #include "access/AccessibleFactory.h"
 #include "platform/EndingSignals.h"
 #include "platform/Fonts.h"
 #include "ui/WebSite.h"
 
-OndulorWindows StartOndulor(QApplication& app) {
+OndulorWindows StartOndulor(QApplication& app, bool inTray) {
   app.setApplicationName(kApplicationName);
   // Names the installed desktop entry, so that task bars and Wayland compositors show its name
   // and icon for our windows.
@@ -23,6 +25,8 @@ OndulorWindows StartOndulor(QApplication& app) {
   // A logout, a closed terminal or Ctrl+C closes the window as its close button does.
   new EndingSignals([&main] { main.close(); }, &main);
   main.CenterOnScreen();
+  // Without an icon there would be no way back to a hidden window.
+  if (inTray && main.TrayIcon()->isVisible()) return windows;
   main.show();
   main.ShowLongViewIfOpenAtClose();
   main.activateWindow();

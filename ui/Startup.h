@@ -16,5 +16,6 @@ struct OndulorWindows {
 };
 
 // Sets up the application object for Ondulor and creates its windows; the main window is shown
-// centred on the screen.
-OndulorWindows StartOndulor(QApplication& app);
+// centred on the screen, or with `inTray` only its icon in the notification area, where the
+// desktop can have one.
+OndulorWindows StartOndulor(QApplication& app, bool inTray = false);

@@ -254,7 +254,7 @@ QString TfrmLongView::ReadoutText() const {
   if (!day) return {};
   const LongViewScene& scene = chart_->Scene();
   const LongViewTexts texts = Texts();
-  const auto levels = [&](const PersonDay& person) {
+  const auto levels = [&](const PersonLevels& person) {
     QStringList parts;
     for (int curve = 0; curve < kCurveCount; ++curve) {
       if (!(scene.Curves & CurveBit(curve))) continue;

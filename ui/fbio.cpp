@@ -49,6 +49,7 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::fr
   SetUpKeyboard();
   SetUpLanguages();
   FormCreate();
+  SetUpReminders();
 }
 
 // Closing on the way out takes the focus off the chart when only the QWidget part is left: the

@@ -15,6 +15,7 @@
 //   mnyLittle, mnyNormal, mnyBig  the three window sizes
 //   mnyFinish      the language Finnish
 //   mnyPeople, mnySaveChart  File's "People..." and "Save Chart As..."
+//   mnyReminders, mnyExportCritical  Options' "Reminders..." and File's "Export critical days..."
 //   VIR            the version reader: the version in the title bar
 //   MarsCaption1   the gradient title bar the window paints itself
 
@@ -30,6 +31,8 @@
 #include "export/ChartExport.h"
 #include "model/TDateTime.h"
 #include "settings/LongViewSection.h"
+#include "settings/RemindersSection.h"
+#include "ui/CriticalDaysText.h"
 #include "ui/LongViewHost.h"
 #include "ui/PeopleHost.h"
 #include "ui/SeekTarget.h"
@@ -45,6 +48,9 @@ class TGoToWeb;
 class TfrmAbout;
 class TfrmPeople;
 class TfrmLongView;
+class TfrmReminders;
+class TReminders;
+class QSystemTrayIcon;
 
 // The chart state: the viewed date, the geometry of the last draw, the curves' pen width and
 // the pointer's last place over the chart. It lives as long as the main window.
@@ -120,6 +126,25 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost, public TL
   // At start: the long view again when it was open at the last close.
   void ShowLongViewIfOpenAtClose();
 
+  // Options > Reminders... and the reminders of critical days (fbioReminders.cpp).
+  void mnyRemindersClick();
+  const ReminderSettings& Reminders() const { return reminders_; }
+  // What the Reminders window's OK sets, saved at once; the start with the session only when
+  // given.
+  void ChangeReminders(const ReminderSettings& settings, std::optional<bool> startWithSession);
+  bool StartsWithSession() const;
+  // The reminders were told up to this day: remembered at once, so that none comes twice.
+  void RemindedTo(int32_t day);
+  // A notification's Show: the window in front, Look for set to the day as a typed date is.
+  void ShowDay(int32_t day);
+  int32_t BirthDay() const;
+  CriticalDaysWords CriticalWords() const;
+  QString Word(const char* row) const;
+  QSystemTrayIcon* TrayIcon() const;
+
+  // File > Export critical days...: everyone's critical days of the coming year as a calendar.
+  void mnyExportCriticalClick();
+
   // File > Seek shows this dialog, created by the program after the main window.
   void SetSeekDialog(QWidget* dialog);
   void mnySeekClick();
@@ -158,6 +183,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost, public TL
   void ConnectEvents();
   void SetUpShell();
   void SetUpKeyboard();
+  void SetUpReminders();
   void StepViewDate(int direction, bool week);
   void ShowViewDate(TDateTime viewDate);
   void ShowKeyPointer();
@@ -187,4 +213,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost, public TL
   std::optional<LongViewSettings> longViewRead_;  // as the settings file last held it
   PeopleList people_;
   std::vector<Person> peopleRead_;  // as the settings file last held them
+  ReminderSettings reminders_;
+  TReminders* remindersRunning_ = nullptr;  // only while reminders are on
+  QPointer<TfrmReminders> frmReminders_;
 };

@@ -3,19 +3,21 @@
 #include "ui/InterfaceLanguages.h"
 #include "ui/UfLongView.h"
 #include "ui/UfPeople.h"
+#include "ui/UfReminders.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
 // The words table comes with the window, the File menu's People and Save Chart items and their
-// messages in a table of their own after it; the English pass runs once the window's components
-// are in place and before FormCreate.
+// messages in a table of their own after it, then the reminders' words; the English pass runs
+// once the window's components are in place and before FormCreate.
 void TfrmMain::SetUpLanguages() {
   const std::vector<InterfaceLanguage>& languages = InterfaceLanguages();
   Lang = new TMultiLang(this);
   Lang->setObjectName("Lang");
   Lang->Languages = static_cast<int>(languages.size());
   Lang->Words = TMultiLang::ReadWords(":/fbio.words") + TMultiLang::ReadWords(":/fbioFile.words") +
-                TMultiLang::ReadWords(":/fbioSpoken.words");
+                TMultiLang::ReadWords(":/fbioSpoken.words") +
+                TMultiLang::ReadWords(":/fbioReminders.words");
   connect(ui_->mnyEnglish, &QAction::triggered, this, &TfrmMain::mnyEnglishClick);
   connect(ui_->mnyFrench, &QAction::triggered, this, &TfrmMain::mnyFrenchClick);
   connect(ui_->mnySwedish, &QAction::triggered, this, &TfrmMain::mnySwedishClick);
@@ -57,7 +59,7 @@ QLocale TfrmMain::InterfaceLocale() const {
 // What the words table cannot set by itself: the names a screen reader gives the chart, the
 // refresh button and the painted close button, the look-for field's description (the hint's
 // words, spelt right), the chart's days, which quote the legend, the People window and Qt's own
-// dialogs, which speak the main window's language.
+// dialogs, which speak the main window's language, and so does the Reminders window.
 void TfrmMain::LanguageApplied() {
   ui_->map->setAccessibleName(Lang->Word(QStringLiteral("@Chart")));
   ui_->btRefresh->setAccessibleName(Lang->Word(QStringLiteral("@Refresh")));
@@ -66,5 +68,6 @@ void TfrmMain::LanguageApplied() {
   UpdateChartDays();
   if (frmPeople_) frmPeople_->SetLanguage(Lang->ActiveLanguage());
   if (frmLongView_) frmLongView_->SetLanguage(Lang->ActiveLanguage());
+  if (frmReminders_) frmReminders_->SetLanguage(Lang->ActiveLanguage());
   UseQtTranslations(InterfaceLanguages()[Lang->ActiveLanguage()].Code);
 }

@@ -29,6 +29,7 @@ void TfrmMain::LoadSettings() {
   peopleRead_ = saved.People;
   people_ = PeopleList(std::move(saved.People));
   longViewRead_ = saved.LongView;
+  reminders_ = saved.Reminders;
 }
 
 // What this run did to the people goes into the [People] the file holds at the close, so that

@@ -102,4 +102,6 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; The start with the session, which the Reminders window sets for the user who ticked it.
+  DeleteRegValue HKCU "Software\Microsoft\Windows\CurrentVersion\Run" "Ondulor"
 SectionEnd

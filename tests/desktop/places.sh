@@ -12,21 +12,7 @@ SCREEN_W=1280 SCREEN_H=1024  # the session's screen
 SESSION_NAME=places
 . "$HERE/../support/desktop-session.sh"
 
-failures=0
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then
-    echo "ok   $1: $3"
-  else
-    echo "FAIL $1: $3, not $2"
-    failures=$((failures + 1))
-  fi
-}
-
-# No StatusNotifierItem host runs on the session's bus: the icon goes to trayer's area.
-trayer --edge top --align left --widthtype pixel --width 120 --heighttype pixel --height 24 \
-  >"$RUN/trayer.log" 2>&1 &
-PIDS+=($!)
-waitfor 15 xdotool search --class trayer || fail "no notification area"
+start_tray_area
 
 mkdir "$RUN/program"
 cp "$PROGRAM" "$RUN/program/"

@@ -36,7 +36,7 @@ TEST(LongViewDays, EveryDayHoldsTheModelsLevelsAtTheMainChartsOffset) {
     EXPECT_EQ(day.Date, 46372 + day.Relative);
     ASSERT_EQ(day.First.Offset, int64_t{viewed} + day.Relative);
     ASSERT_EQ(day.Second->Offset, int64_t{second} + day.Relative);
-    for (const PersonDay* person : {&day.First, &*day.Second}) {
+    for (const PersonLevels* person : {&day.First, &*day.Second}) {
       const TDayLevels model = DayLevels(person->Offset);
       for (size_t i = 0; i < kCycles.size(); ++i)
         EXPECT_EQ(person->Percent[i], model.Cycles[i]);

@@ -1,8 +1,9 @@
 # Sourced by the tests that need a real desktop: a private X server, session bus and window
 # manager (openbox), all ended on the way out with whatever else the test adds to PIDS.
-# Set SESSION_NAME first: it names the scratch folder and the test in its messages. Gives RUN
-# (the scratch folder, which is also HOME and holds every log), DISPLAY,
-# DBUS_SESSION_BUS_ADDRESS, and the functions fail and waitfor.
+# Set SESSION_NAME first: it names the scratch folder and the test in its messages; BUS_CONFIG,
+# when set, is the bus's configuration file instead of the session's. Gives RUN (the scratch
+# folder, which is also HOME and holds every log), DISPLAY, DBUS_SESSION_BUS_ADDRESS, and the
+# functions fail, waitfor, check (which counts failures) and start_tray_area.
 RUN=$(mktemp -d "/tmp/ondulor-$SESSION_NAME.XXXXXX")
 chmod 700 "$RUN"
 PIDS=()
@@ -39,6 +40,17 @@ fail() {
   exit 1
 }
 
+failures=0
+# check WHAT EXPECTED ACTUAL: one line that says whether they agree.
+check() {
+  if [ "$2" = "$3" ]; then
+    echo "ok   $1: $3"
+  else
+    echo "FAIL $1: $3, not $2"
+    failures=$((failures + 1))
+  fi
+}
+
 # waitfor SECONDS COMMAND...: until the command succeeds, in tenths of a second.
 waitfor() {
   local tenths=$(($1 * 10)) k
@@ -57,7 +69,9 @@ PIDS+=($!)
 waitfor 15 test -s "$RUN/display" || fail "Xvfb did not start"
 export DISPLAY=:$(head -1 "$RUN/display")
 
-dbus-daemon --session --nofork --print-address=3 3>"$RUN/bus" >"$RUN/dbus.log" 2>&1 &
+bus_config=(--session)
+[ -z "${BUS_CONFIG:-}" ] || bus_config=(--config-file="$BUS_CONFIG")
+dbus-daemon "${bus_config[@]}" --nofork --print-address=3 3>"$RUN/bus" >"$RUN/dbus.log" 2>&1 &
 PIDS+=($!)
 waitfor 10 test -s "$RUN/bus" || fail "no session bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -1 "$RUN/bus")
@@ -68,3 +82,12 @@ openbox >"$RUN/openbox.log" 2>&1 &
 PIDS+=($!)
 waitfor 15 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
   fail "no window manager"
+
+# trayer as the notification area. No StatusNotifierItem host runs on the session's bus: the
+# program's icon goes to trayer's area.
+start_tray_area() {
+  trayer --edge top --align left --widthtype pixel --width 120 --heighttype pixel --height 24 \
+    >"$RUN/trayer.log" 2>&1 &
+  PIDS+=($!)
+  waitfor 15 xdotool search --class trayer || fail "no notification area"
+}

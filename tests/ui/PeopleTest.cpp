@@ -67,8 +67,8 @@ TEST_F(PeopleTest, FileMenuOpensTheWindowAfterPrintWithThePeopleKept) {
   QStringList items;
   for (QAction* action : Control<QMenu>("mnyFile")->actions())
     items += action->text();
-  EXPECT_EQ(items,
-            (QStringList{"&Seek", "&Print", "P&eople...", "&Long view...", "Save &Chart As..."}));
+  EXPECT_EQ(items, (QStringList{"&Seek", "&Print", "P&eople...", "&Long view...",
+                                "Save &Chart As...", "Export critical &days..."}));
   Control<QAction>("mnyPeople")->trigger();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(people));
   EXPECT_EQ(people->windowTitle(), "People");
