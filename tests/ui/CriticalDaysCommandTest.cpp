@@ -59,15 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "ondulor: --critical-days prints the days: not with --export."},
         CalendarCase{{"--export", "x.ics", "--size", "big"},
                      {},
-                     "ondulor: --date and --size go with the export of a chart."},
+                     "ondulor: --date, --size and --cycles go with the export of a chart."},
         CalendarCase{{"--people"},
                      {},
-                     "ondulor: --days, --with and --people go with --critical-days or --export "
-                     "FILE.ics."},
+                     "ondulor: --people goes with --critical-days or --export FILE.ics."},
+        // A chart's export takes --days as the long view's span.
         CalendarCase{{"--export", "x.png", "--days", "3"},
                      {},
-                     "ondulor: --days, --with and --people go with --critical-days or --export "
-                     "FILE.ics."}));
+                     "ondulor: --days: '3' is no number from 7 to 366."}));
 
 TEST(ReadingTheTray, StartsHiddenOnlyWhenAsked) {
   EXPECT_FALSE(ReadCommandLine({"ondulor"}).tray);
