@@ -52,7 +52,7 @@ void WallClockTimer::SetAlarm(const QDateTime& when) {
 #endif
   if (timer_)
     timer_->start(static_cast<int>(
-        std::clamp<qint64>(ms - QDateTime::currentMSecsSinceEpoch(), 0, 24 * 3600 * 1000)));
+        std::clamp<qint64>(ms - QDateTime::currentMSecsSinceEpoch(), 0, qint64{24} * 3600 * 1000)));
 }
 
 void WallClockTimer::Fired() {

@@ -92,7 +92,7 @@ CriticalDaysReading ReadCriticalDays(const QCommandLineParser& parser,
 }
 
 int RunCriticalDays(const CriticalDaysRequest& request) {
-  const int32_t today = static_cast<int32_t>(WholeDay(Now()));
+  const auto today = static_cast<int32_t>(WholeDay(Now()));
   const SavedSettings saved = ReadSavedSettings(today);
   if (!saved.TooLarge.isEmpty()) return RefuseTooLargeSettings(saved.TooLarge);
   const CriticalDaysWords words(EnglishCriticalDaysWords());

@@ -27,7 +27,7 @@ void TReminders::RemindDue() {
   const ReminderSettings& settings = main_.Reminders();
   if (!settings.Enabled) return;
   const CriticalDaysWords words = main_.CriticalWords();
-  const int32_t today = static_cast<int32_t>(WholeDay(Now()));
+  const auto today = static_cast<int32_t>(WholeDay(Now()));
   const DueReminders due = RemindersDue(
       settings, RemindedPeople(settings, main_.BirthDay(), main_.People().People(), words.Me()),
       today);

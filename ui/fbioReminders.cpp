@@ -114,7 +114,7 @@ void TfrmMain::mnyExportCriticalClick() {
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
   const CriticalDaysWords words = CriticalWords();
-  const int32_t today = static_cast<int32_t>(WholeDay(Now()));
+  const auto today = static_cast<int32_t>(WholeDay(Now()));
   const std::vector<PersonDay> days = CriticalDaysOf(
       BirthDateAndPeople(BirthDay(), people_.People(), words.Me()), today, today + kExportDays - 1);
   const QByteArray calendar =

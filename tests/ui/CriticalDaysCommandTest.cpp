@@ -60,9 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalendarCase{{"--export", "x.ics", "--size", "big"},
                      {},
                      "ondulor: --date, --size and --cycles go with the export of a chart."},
-        CalendarCase{{"--people"},
-                     {},
-                     "ondulor: --people goes with --critical-days or --export FILE.ics."},
+        CalendarCase{
+            {"--people"}, {}, "ondulor: --people goes with --critical-days or --export FILE.ics."},
         // A chart's export takes --days as the long view's span.
         CalendarCase{{"--export", "x.png", "--days", "3"},
                      {},
