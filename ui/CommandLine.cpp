@@ -65,7 +65,17 @@ QString ReadLongViewOptions(const QCommandLineParser& parser, const ExportOption
       return QStringLiteral("--cycles and --with work only with --days.");
     return {};
   }
-  if (parser.isSet(options.size)) return QStringLiteral("--size works only without --days.");
+  if (parser.isSet(options.size)) {
+    const QString size = parser.value(options.size);
+    request.pictureSize = ParsePictureSize(size);
+    if (!request.pictureSize)
+      return QStringLiteral("--size: '%1' is not a picture size from %2x%3 to %4x%5.")
+          .arg(OneLine(size))
+          .arg(kSmallestPicture.width())
+          .arg(kSmallestPicture.height())
+          .arg(kLargestPicture.width())
+          .arg(kLargestPicture.height());
+  }
   const QString text = parser.value(options.days);
   bool number = false;
   const int days = text.toInt(&number);
@@ -109,7 +119,7 @@ void ReadExport(const QCommandLineParser& parser, const ExportOptions& options,
     if (!problem.isEmpty() && error.isEmpty())
       error = QStringLiteral("--%1: ").arg(option->names().first()) + problem;
   }
-  if (parser.isSet(options.size)) {
+  if (parser.isSet(options.size) && !parser.isSet(options.days)) {
     const QString text = parser.value(options.size);
     if (const std::optional<ChartSize> size = ParseChartSize(text)) {
       request.size = *size;
@@ -187,7 +197,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
       QStringLiteral("date"), QStringLiteral("With --export: the chart's date (today by default)."),
       QStringLiteral("YYYY-MM-DD"));
   const QCommandLineOption size(
-      QStringLiteral("size"), QStringLiteral("With --export: little, normal (the default) or big."),
+      QStringLiteral("size"),
+      QStringLiteral("With --export: little, normal (the default) or big; with --days the "
+                     "picture's size in pixels, WIDTHxHEIGHT (1200x600 by default)."),
       QStringLiteral("SIZE"));
   const QCommandLineOption cycles(
       QStringLiteral("cycles"),
@@ -262,9 +274,9 @@ QString ExportLongView(const CommandLine::Export& request, TDateTime birth,
   }
   if (request.with && !scene.Second)
     return QStringLiteral("--with: no one named \"%1\" among the saved people.").arg(*request.with);
-  const std::optional<LongViewSaveFailure> failure =
-      SaveLongView(request.path, scene, EnglishLongViewTexts(), kLongViewPictureSize,
-                   QStringLiteral("Birth Date"));
+  const std::optional<LongViewSaveFailure> failure = SaveLongView(
+      request.path, scene, EnglishLongViewTexts(),
+      request.pictureSize.value_or(kLongViewPictureSize), QStringLiteral("Birth Date"));
   return failure ? LongViewFailureText(*failure) : QString();
 }
 
@@ -313,6 +325,17 @@ std::optional<TDateTime> ParseIsoDate(QStringView text) {
   if (!match.hasMatch()) return std::nullopt;
   return EncodeDate(match.capturedView(1).toInt(), match.capturedView(2).toInt(),
                     match.capturedView(3).toInt());
+}
+
+std::optional<QSize> ParsePictureSize(QStringView text) {
+  static const QRegularExpression kSize(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
+  const QRegularExpressionMatch match = kSize.match(text.toString());
+  if (!match.hasMatch()) return std::nullopt;
+  const QSize size(match.capturedView(1).toInt(), match.capturedView(2).toInt());
+  const bool fits =
+      size.width() >= kSmallestPicture.width() && size.height() >= kSmallestPicture.height() &&
+      size.width() <= kLargestPicture.width() && size.height() <= kLargestPicture.height();
+  return fits ? std::optional<QSize>(size) : std::nullopt;
 }
 
 std::optional<ChartSize> ParseChartSize(QStringView text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -33,6 +34,8 @@ struct CommandLine {
     std::optional<int> days;
     bool allCycles = false;
     std::optional<QString> with;
+    // With --days, --size WIDTHxHEIGHT: the picture's size in pixels.
+    std::optional<QSize> pictureSize;
   };
   std::optional<Export> exportChart;
 
@@ -63,6 +66,12 @@ std::optional<TDateTime> ParseIsoDate(QStringView text);
 
 // "little", "normal" or "big", ignoring case.
 std::optional<ChartSize> ParseChartSize(QStringView text);
+
+// The long view's picture: "1920x1080" (x or X), from the smallest size its axis and legend fit
+// in to the largest that keeps the picture under 64 MiB.
+inline constexpr QSize kSmallestPicture{320, 200};
+inline constexpr QSize kLargestPicture{4096, 4096};
+std::optional<QSize> ParsePictureSize(QStringView text);
 
 // Saves the chart the command line asks for, reading the settings file for a birth date it does
 // not give and writing none; 0, or 1 with one line on standard error.

@@ -79,21 +79,33 @@ TEST_P(ReadingAnExport, TakesItsValuesOrRefusesThemInOneLine) {
   EXPECT_EQ(commandLine.exportChart->days, c.request->days);
   EXPECT_EQ(commandLine.exportChart->allCycles, c.request->allCycles);
   EXPECT_EQ(commandLine.exportChart->with, c.request->with);
+  EXPECT_EQ(commandLine.exportChart->pictureSize, c.request->pictureSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Export, ReadingAnExport,
     testing::Values(
         ExportCase{{"--export", "x.png"},
-                   CommandLine::Export{"x.png", {}, {}, ChartSize::Normal, {}, false, {}},
+                   CommandLine::Export{"x.png", {}, {}, ChartSize::Normal, {}, false, {}, {}},
                    ""},
         ExportCase{
             {"--export", "d.csv", "--birth", "1974-12-15", "--date", "2026-12-16", "--size", "BIG"},
-            CommandLine::Export{"d.csv", 27378, 46372, ChartSize::Big, {}, false, {}},
+            CommandLine::Export{"d.csv", 27378, 46372, ChartSize::Big, {}, false, {}, {}},
             ""},
         ExportCase{{"--export", "y.svg", "--days", "366", "--cycles", "ALL", "--with", "Anna"},
-                   CommandLine::Export{"y.svg", {}, {}, ChartSize::Normal, 366, true, "Anna"},
+                   CommandLine::Export{"y.svg", {}, {}, ChartSize::Normal, 366, true, "Anna", {}},
                    ""},
+        // With --days, --size is the picture's size in pixels.
+        ExportCase{{"--export", "y.png", "--days", "60", "--size", "1920X1080"},
+                   CommandLine::Export{
+                       "y.png", {}, {}, ChartSize::Normal, 60, false, {}, QSize(1920, 1080)},
+                   ""},
+        ExportCase{{"--export", "y.png", "--days", "60", "--size", "big"},
+                   {},
+                   "ondulor: --size: 'big' is not a picture size from 320x200 to 4096x4096."},
+        ExportCase{{"--export", "y.png", "--days", "60", "--size", "5000x400"},
+                   {},
+                   "ondulor: --size: '5000x400' is not a picture size from 320x200 to 4096x4096."},
         ExportCase{{"--export", "y.svg", "--days", "6"},
                    {},
                    "ondulor: --days: '6' is no number from 7 to 366."},
