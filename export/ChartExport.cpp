@@ -9,6 +9,7 @@
 #include "export/CanvasImage.h"
 #include "files/FilePath.h"
 #include "files/WholeFileWrite.h"
+#include "model/CriticalDays.h"
 #include "model/CycleMath.h"
 
 namespace {
@@ -19,12 +20,6 @@ constexpr std::array<const char*, 4> kCycleNames{"Physical", "Emotional", "Intel
 // A level in tenths of a percent, as the table writes it; never "-0.0".
 int64_t Tenths(long double percent) {
   return std::llround(percent * 10);
-}
-
-QByteArray TenthsText(int64_t tenths) {
-  const QByteArray sign = tenths < 0 ? "-" : "";
-  const int64_t size = std::abs(tenths);
-  return sign + QByteArray::number(size / 10) + '.' + QByteArray::number(size % 10);
 }
 
 // The levels of one day, in percent: the four cycles in legend order, then their average.
@@ -40,12 +35,13 @@ std::array<int64_t, 5> DayTenths(int64_t dayOffset) {
   return tenths;
 }
 
-// A curve that stands at zero on a day, or changes sign before the next, crosses zero then.
-bool CrossesZero(int64_t today, int64_t tomorrow) {
-  return (today <= 0 && tomorrow > 0) || (today >= 0 && tomorrow < 0);
-}
-
 }  // namespace
+
+QByteArray TenthsText(int64_t tenths) {
+  const QByteArray sign = tenths < 0 ? "-" : "";
+  const int64_t size = std::abs(tenths);
+  return sign + QByteArray::number(size / 10) + '.' + QByteArray::number(size % 10);
+}
 
 std::optional<QByteArray> IsoDate(TDateTime day) {
   const std::optional<CalendarDate> date = DecodeDate(day);
@@ -87,15 +83,13 @@ std::optional<QByteArray> ChartDaysCsv(const ChartView& view) {
     // The calendar ends on 31 December 9999: the days up to it are the table.
     if (!date && column > kViewedDayColumn) break;
     if (!date) return std::nullopt;
-    const std::array<int64_t, 5> today = DayTenths(firstOffset + column);
-    const std::array<int64_t, 5> tomorrow = DayTenths(firstOffset + column + 1);
     csv += *date;
-    for (int64_t level : today)
+    for (int64_t level : DayTenths(firstOffset + column))
       csv += ',' + TenthsText(level);
     QByteArrayList crossing;
     for (TCycle cycle : kCycles) {
-      const auto i = static_cast<size_t>(cycle);
-      if (CrossesZero(today[i], tomorrow[i])) crossing += kCycleNames[i];
+      if (IsCriticalDay(cycle, firstOffset + column))
+        crossing += kCycleNames[static_cast<size_t>(cycle)];
     }
     csv += ',' + crossing.join(' ') + "\r\n";
   }

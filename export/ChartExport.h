@@ -53,6 +53,9 @@ std::optional<QByteArray> ChartDaysCsv(const ChartView& view);
 // A day as yyyy-mm-dd, as the table writes it; nothing for a day without a calendar date.
 std::optional<QByteArray> IsoDate(TDateTime day);
 
+// A level in tenths of a percent as the tables write it, with one decimal: "-12.5".
+QByteArray TenthsText(int64_t tenths);
+
 // The failure in English, one line but for what the path holds (OneLine escapes it); bytes of the
 // path that are no text are lone surrogates (ArgumentText).
 QString FailureText(const ChartSaveFailure& failure);

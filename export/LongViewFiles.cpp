@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "export/ChartExport.h"
 #include "export/LongViewDays.h"
 #include "files/FilePath.h"
 #include "files/WholeFileWrite.h"
@@ -20,18 +21,6 @@ constexpr std::array<const char*, kCurveCount> kCsvNames{"Physical",    "Emotion
                                                          "Spiritual",   "Average"};
 // The PDF's own units: its coordinates are kept as reals, so the drawing loses nothing.
 constexpr int kPdfResolution = 96;
-
-QByteArray TenthsText(int64_t tenths) {
-  const QByteArray sign = tenths < 0 ? "-" : "";
-  const int64_t size = std::abs(tenths);
-  return sign + QByteArray::number(size / 10) + '.' + QByteArray::number(size % 10);
-}
-
-QByteArray IsoDate(const CalendarDate& date) {
-  return QByteArray::number(date.Year).rightJustified(4, '0') + '-' +
-         QByteArray::number(date.Month).rightJustified(2, '0') + '-' +
-         QByteArray::number(date.Day).rightJustified(2, '0');
-}
 
 QByteArray CsvField(const QByteArray& text) {
   if (!text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
@@ -86,7 +75,7 @@ std::optional<QByteArray> LongViewCsv(const LongViewScene& scene) {
   if (scene.Second) AppendHeader(header, scene.Curves, scene.Second->Name.toUtf8() + ':');
   QByteArray csv = header.join(',') + "\r\n";
   for (const LongViewDay& day : *days) {
-    QByteArrayList row{IsoDate(*DecodeDate(day.Date))};
+    QByteArrayList row{*IsoDate(day.Date)};
     AppendPerson(row, scene.Curves, day.First);
     if (day.Second) AppendPerson(row, scene.Curves, *day.Second);
     csv += row.join(',') + "\r\n";
