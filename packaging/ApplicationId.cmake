@@ -20,3 +20,6 @@ list(JOIN host_labels "." ONDULOR_APP_ID)
 # Who makes it, for the metainfo: the host's parent domain, reversed the same way.
 list(POP_BACK host_labels)
 list(JOIN host_labels "." ONDULOR_DEVELOPER_ID)
+# What the running program holds on Windows, a mutex and the class of a hidden window, by which
+# the setup and the uninstaller find it and ask it to close (platform/RunningMark_win.cpp).
+set(ONDULOR_RUNNING_MARK "${ONDULOR_APP_ID}.running")

@@ -11,19 +11,29 @@ rm -rf "$work"
 mkdir -p "$work"
 cmake --install "$build" --prefix "$work/stage" >/dev/null
 
-# The uninstaller deletes the installed files by name, then the folders they were in, deepest
-# first; RMDir leaves a folder that still holds something of the user's.
+# The list of the installed files, which the next version's setup removes before it installs its
+# own (files of this one that it lacks would stay otherwise): names in the folder, then the
+# folders, deepest first, each with a backslash at its end; Windows line ends.
 (
   cd "$work/stage"
-  find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'
-  find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|'
-) >"$work/remove.nsh"
+  { find . -type f; echo ./installed-files.txt; } | sort -u | sed 's|^\./||; s|/|\\|g'
+  find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|$|\\|'
+) | sed 's/$/\r/' >"$work/installed-files.txt"
+mv "$work/installed-files.txt" "$work/stage/installed-files.txt"
+
+# The uninstaller deletes the installed files by name, then the folders they were in, deepest
+# first; RMDir leaves a folder that still holds something of the user's.
+tr -d '\r' <"$work/stage/installed-files.txt" | grep -v '\\$' |
+  sed 's|.*|    Delete "$INSTDIR\\&"|' >"$work/remove-files.nsh"
+tr -d '\r' <"$work/stage/installed-files.txt" | grep '\\$' |
+  sed 's|\\$||; s|.*|  RMDir "$INSTDIR\\&"|' >"$work/remove-folders.nsh"
 
 out=$build/ondulor-$version-setup.exe
 rm -f "$out"
 log=$(makensis -V2 -WX -INPUTCHARSET UTF8 \
   -DBUILD="$build/setup.nsh" \
-  -DSTAGE="$work/stage" -DREMOVE="$work/remove.nsh" -DSIZE_KB="$(du -sk "$work/stage" | cut -f1)" \
+  -DSTAGE="$work/stage" -DREMOVE_FILES="$work/remove-files.nsh" \
+  -DREMOVE_FOLDERS="$work/remove-folders.nsh" -DSIZE_KB="$(du -sk "$work/stage" | cut -f1)" \
   -DICON="$source_dir/resources/ondulor.ico" -DOUTFILE="$out" \
   "$source_dir/packaging/windows/ondulor.nsi" 2>&1) || { echo "$log" >&2; exit 1; }
 echo "Setup: $out"

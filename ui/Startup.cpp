@@ -5,6 +5,7 @@
 #include "access/AccessibleFactory.h"
 #include "platform/EndingSignals.h"
 #include "platform/Fonts.h"
+#include "platform/RunningMark.h"
 #include "ui/WebSite.h"
 
 OndulorWindows StartOndulor(QApplication& app, bool inTray) {
@@ -24,6 +25,8 @@ OndulorWindows StartOndulor(QApplication& app, bool inTray) {
   main.SetSeekDialog(windows.frmSeek);
   // A logout, a closed terminal or Ctrl+C closes the window as its close button does.
   new EndingSignals([&main] { main.close(); }, &main);
+  // The setup and the uninstaller wait for the program to close before they touch its files.
+  new RunningMark([&main] { main.close(); }, &main);
   main.CenterOnScreen();
   // Without an icon there would be no way back to a hidden window.
   if (inTray && main.TrayIcon()->isVisible()) return windows;

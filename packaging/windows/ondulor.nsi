@@ -2,9 +2,11 @@
 ; per user into %LOCALAPPDATA%\Programs when the user chooses so or has no administrator's rights.
 ; A Start menu shortcut, an entry in Apps & features, and an uninstaller that leaves every user's
 ; settings in place; /S installs and uninstalls silently, /AllUsers and /CurrentUser choose the
-; mode. scripts/windows-installer.sh gives the defines: BUILD (the build's setup.nsh, with the
-; version, publisher, copyright and web site), STAGE (the installed files), REMOVE (the lines
-; that delete them), SIZE_KB, ICON and OUTFILE.
+; mode. An installed version is updated where it is, in its mode. Both wait for a running
+; Ondulor to be closed first. scripts/windows-installer.sh gives the defines: BUILD (the build's
+; setup.nsh, with the version, publisher, copyright, web site and the running program's mark),
+; STAGE (the installed files, with the list of them, installed-files.txt), REMOVE_FILES and
+; REMOVE_FOLDERS (the lines that delete them), SIZE_KB, ICON and OUTFILE.
 
 !include "${BUILD}"
 
@@ -15,6 +17,7 @@ ManifestDPIAware true
 ManifestSupportedOS all
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Ondulor"
+!define FILE_LIST "installed-files.txt"
 
 Name "Ondulor"
 OutFile "${OUTFILE}"
@@ -29,14 +32,29 @@ BrandingText "Ondulor ${VERSION}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include LogicLib.nsh
+!include FileFunc.nsh
+!include TextFunc.nsh
+!include WinMessages.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
+Var OldVersion  ; the version found installed, which the setup updates in place
+
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW WelcomeShow
+!insertmacro MUI_PAGE_WELCOME
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceNote)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!define MULTIUSER_PAGE_CUSTOMFUNCTION_PRE SkipWhenUpdating
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenUpdating
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION RunOndulor
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -54,6 +72,7 @@ BrandingText "Ondulor ${VERSION}"
 !define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Asenna kaikille tämän tietokoneen käyttäjille"
 !define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Asenna vain minulle"
 !insertmacro MUI_LANGUAGE "Finnish"
+!include "words.nsh"
 
 VIProductVersion "${VERSION}"
 VIFileVersion "${VERSION}"
@@ -64,25 +83,149 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Ondulor setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 
+!include "running.nsh"
+!insertmacro CLOSE_ONDULOR_FUNCTIONS ""
+!insertmacro CLOSE_ONDULOR_FUNCTIONS "un."
+
+; An installed version is updated where it is and in its mode, unless the command line names a
+; mode. Only a mode this setup may write is looked at: without an administrator's rights, an
+; install for every user cannot be updated, and the user gets an install of their own.
+Function FindInstalled
+  ${StrStr} $0 $MultiUser.Parameters "/AllUsers"
+  ${StrStr} $1 $MultiUser.Parameters "/CurrentUser"
+  ${If} "$0$1" != ""
+    Return
+  ${EndIf}
+  ${If} $MultiUser.Privileges == "Admin"
+  ${OrIf} $MultiUser.Privileges == "Power"
+    ReadRegStr $OldVersion HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+    ${If} $OldVersion != ""
+      Call MultiUser.InstallMode.AllUsers
+      Return
+    ${EndIf}
+  ${EndIf}
+  ReadRegStr $OldVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
+  ${If} $OldVersion != ""
+    Call MultiUser.InstallMode.CurrentUser
+  ${EndIf}
+FunctionEnd
+
 Function .onInit
   !insertmacro MULTIUSER_INIT
+  Call FindInstalled
 FunctionEnd
 
 Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
+Function WelcomeShow
+  ${If} $OldVersion != ""
+    SendMessage $mui.WelcomePage.Text ${WM_SETTEXT} 0 "STR:$(UpdateWelcome)"
+  ${EndIf}
+FunctionEnd
+
+; An update keeps the folder and the mode of the installed version.
+Function SkipWhenUpdating
+  ${If} $OldVersion != ""
+    Abort
+  ${EndIf}
+FunctionEnd
+
+; An elevated setup would start the program elevated, and perhaps as another account than the
+; one logged on; the shell starts it as the user whose desktop it is.
+Function RunOndulor
+  ${If} $MultiUser.Privileges == "Admin"
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\ondulor.exe"'
+  ${Else}
+    Exec '"$INSTDIR\ondulor.exe"'
+  ${EndIf}
+FunctionEnd
+
+; The files of the installed version, as its list names them; those the new version lacks would
+; stay behind otherwise. A version without a list has the files of this one, and only its
+; program file may still be held by the program that has just ended. Only names inside the
+; folder are followed, as the list lies in a folder its user may write. Pushes how many files
+; stayed.
+Function RemoveListedFiles
+  StrCpy $3 0
+  ClearErrors
+  FileOpen $0 "$INSTDIR\${FILE_LIST}" r
+  ${If} ${Errors}
+    ClearErrors
+    Delete "$INSTDIR\ondulor.exe"
+    ${If} ${Errors}
+      Push 1
+    ${Else}
+      Push 0
+    ${EndIf}
+    Return
+  ${EndIf}
+  ${Do}
+    ClearErrors
+    FileRead $0 $1
+    ${If} ${Errors}
+      ${ExitDo}
+    ${EndIf}
+    ${TrimNewLines} $1 $1
+    ${StrStr} $2 $1 ".."
+    ${If} $1 == ""
+    ${OrIf} $2 != ""
+      ${Continue}
+    ${EndIf}
+    ${StrStr} $2 $1 ":"
+    ${If} $2 != ""
+      ${Continue}
+    ${EndIf}
+    StrCpy $2 $1 1 -1
+    ${If} $2 == "\"
+      RMDir "$INSTDIR\$1"
+    ${Else}
+      ClearErrors
+      Delete "$INSTDIR\$1"
+      ${If} ${Errors}
+        IntOp $3 $3 + 1
+      ${EndIf}
+    ${EndIf}
+  ${Loop}
+  FileClose $0
+  Push $3
+FunctionEnd
+
 Section
+  Call CloseOndulor
   SetOutPath "$INSTDIR"
-  File /r "${STAGE}\*.*"
+  ; A program that has just ended may hold its files a moment longer.
+  ${For} $R0 1 20
+    Call RemoveListedFiles
+    Pop $R1
+    ${IfThen} $R1 = 0 ${|} ${Break} ${|}
+    Sleep 500
+  ${Next}
+  ClearErrors
+  ${If} $R1 = 0
+    File /r "${STAGE}\*.*"
+  ${EndIf}
+  ${If} ${Errors}
+  ${OrIf} $R1 <> 0
+    MessageBox MB_OK|MB_ICONSTOP "$(FilesNotWritten)" /SD IDOK
+    SetErrorLevel 2
+    Abort "$(FilesNotWritten)"
+  ${EndIf}
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Ondulor.lnk" "$INSTDIR\ondulor.exe"
 
   ; The uninstaller is told the mode it was installed in, so that it cleans the same places.
+  ${GetTime} "" "L" $0 $1 $2 $3 $4 $5 $6
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Ondulor"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Comments" "$(AppsComment)"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "${WEB_SITE}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "HelpLink" "${WEB_SITE}"
+  ; New versions are published on the web site.
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLUpdateInfo" "${WEB_SITE}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallDate" "$2$1$0"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\ondulor.exe,0"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" \
@@ -95,10 +238,29 @@ Section
 SectionEnd
 
 ; Only what the setup put there goes: a settings file beside the program (a per-user install
-; keeps its settings there) stays, and so does the folder that holds it.
+; keeps its settings there) stays, and so does the folder that holds it. When a file of the
+; program cannot be removed, the entry, the shortcut and the uninstaller stay, so that the
+; uninstall can be run again.
 Section "Uninstall"
+  Call un.CloseOndulor
+  ; A program that has just ended may hold its files a moment longer.
+  StrCpy $R1 1
+  ${For} $R0 1 20
+    ClearErrors
+    !include "${REMOVE_FILES}"
+    ${IfNot} ${Errors}
+      StrCpy $R1 0
+      ${Break}
+    ${EndIf}
+    Sleep 500
+  ${Next}
+  ${If} $R1 <> 0
+    MessageBox MB_OK|MB_ICONSTOP "$(FilesNotRemoved)" /SD IDOK
+    SetErrorLevel 2
+    Abort "$(FilesNotRemoved)"
+  ${EndIf}
+  !include "${REMOVE_FOLDERS}"
   Delete "$SMPROGRAMS\Ondulor.lnk"
-  !include "${REMOVE}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
