@@ -42,6 +42,7 @@ BrandingText "Ondulor ${VERSION}"
 !define MUI_ABORTWARNING
 
 Var OldVersion  ; the version found installed, which the setup updates in place
+Var GivenFolder  ; the folder /D gives
 
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW WelcomeShow
 !insertmacro MUI_PAGE_WELCOME
@@ -110,12 +111,36 @@ Function FindInstalled
   ${EndIf}
 FunctionEnd
 
+; A folder given with /D wins over the mode's and the installed version's, which MultiUser
+; would put in its place.
 Function .onInit
+  StrCpy $GivenFolder $INSTDIR
   !insertmacro MULTIUSER_INIT
   Call FindInstalled
+  ${If} $GivenFolder != ""
+    StrCpy $INSTDIR $GivenFolder
+  ${EndIf}
+FunctionEnd
+
+; The copy that an uninstall run in place leaves to remove its program file waits for it to end,
+; for half a minute at most; its own file goes at the next start of Windows.
+Function un.RemoveAfterUninstall
+  ${For} $0 1 60
+    Delete "$INSTDIR\uninstall.exe"
+    ${IfNotThen} ${FileExists} "$INSTDIR\uninstall.exe" ${|} ${Break} ${|}
+    Sleep 500
+  ${Next}
+  RMDir "$INSTDIR"
+  Delete /REBOOTOK "$EXEPATH"
+  Quit
 FunctionEnd
 
 Function un.onInit
+  ${un.GetParameters} $0
+  ${un.GetOptions} $0 "/RemoveAfterUninstall" $1
+  ${IfNot} ${Errors}
+    Call un.RemoveAfterUninstall
+  ${EndIf}
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
@@ -168,8 +193,10 @@ Function RemoveListedFiles
       ${ExitDo}
     ${EndIf}
     ${TrimNewLines} $1 $1
+    ; The list itself, open here, is written anew.
     ${StrStr} $2 $1 ".."
     ${If} $1 == ""
+    ${OrIf} $1 == "${FILE_LIST}"
     ${OrIf} $2 != ""
       ${Continue}
     ${EndIf}
@@ -230,12 +257,20 @@ Section
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" \
     '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
+  ; NSIS's uninstaller copies itself out of the folder and returns at once, with no exit code,
+  ; unless `_?=` runs it in place; so run, it moves itself out at its end (Section "Uninstall").
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" \
-    '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
+    '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S _?=$INSTDIR'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
+
+Function un.FilesStay
+  MessageBox MB_OK|MB_ICONSTOP "$(FilesNotRemoved)" /SD IDOK
+  SetErrorLevel 2
+  Abort "$(FilesNotRemoved)"
+FunctionEnd
 
 ; Only what the setup put there goes: a settings file beside the program (a per-user install
 ; keeps its settings there) stays, and so does the folder that holds it. When a file of the
@@ -255,13 +290,19 @@ Section "Uninstall"
     Sleep 500
   ${Next}
   ${If} $R1 <> 0
-    MessageBox MB_OK|MB_ICONSTOP "$(FilesNotRemoved)" /SD IDOK
-    SetErrorLevel 2
-    Abort "$(FilesNotRemoved)"
+    Call un.FilesStay
   ${EndIf}
   !include "${REMOVE_FOLDERS}"
   Delete "$SMPROGRAMS\Ondulor.lnk"
+  ; Run in place, the uninstaller holds its own file open: a copy of it removes that file and
+  ; the folder once this process has ended.
   Delete "$INSTDIR\uninstall.exe"
+  ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+    GetTempFileName $0
+    Rename $0 "$0.exe"
+    CopyFiles /SILENT "$EXEPATH" "$0.exe"
+    Exec '"$0.exe" /RemoveAfterUninstall /S _?=$INSTDIR'
+  ${EndIf}
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   ; The start with the session, which the Reminders window sets for the user who ticked it.
