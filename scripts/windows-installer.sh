@@ -22,9 +22,12 @@ cmake --install "$build" --prefix "$work/stage" >/dev/null
 mv "$work/installed-files.txt" "$work/stage/installed-files.txt"
 
 # The uninstaller deletes the installed files by name, then the folders they were in, deepest
-# first; RMDir leaves a folder that still holds something of the user's.
+# first; RMDir leaves a folder that still holds something of the user's. A file still there
+# after its Delete sets the error flag too: a delete that is only done when the file is closed
+# (Wine's) can fail without saying so.
 tr -d '\r' <"$work/stage/installed-files.txt" | grep -v '\\$' |
-  sed 's|.*|    Delete "$INSTDIR\\&"|' >"$work/remove-files.nsh"
+  sed 's|.*|    Delete "$INSTDIR\\&"\n    IfFileExists "$INSTDIR\\&" 0 +2\n      SetErrors|' \
+    >"$work/remove-files.nsh"
 tr -d '\r' <"$work/stage/installed-files.txt" | grep '\\$' |
   sed 's|\\$||; s|.*|  RMDir "$INSTDIR\\&"|' >"$work/remove-folders.nsh"
 

@@ -9,7 +9,14 @@
 # - started again, the end of the session (wineboot --end-session) writes Last Use there;
 # - a copy in a folder of the user's own keeps its settings beside it, and a second run's
 #   language change is saved at the close without a message;
-# - uninstall.exe /S removes the program and the shortcut and keeps the user's settings.
+# - uninstall.exe /S removes the program and the shortcut, leaves no file of it, and keeps the
+#   user's settings;
+# - a per-user install in a folder given with /D is updated in place by a second setup given no
+#   mode or folder, silently, while Ondulor runs: Ondulor is asked to close and saves its
+#   settings, a file only the old version listed goes (or the setup fails, leaving it as it was);
+# - the silent uninstall, in place as its entry gives it, with Ondulor running closes it the same
+#   way and leaves no file of the program (or fails and keeps its entry); a file it cannot
+#   remove makes it fail with a non-zero exit code, keeping its entry.
 # Run as root, it runs Wine as the user ondulor-wine (made when missing).
 # scripts/windows-setup-test.sh <Windows build folder> [picture of the Linux chart to compare]
 set -euo pipefail
@@ -154,8 +161,98 @@ echo "windows-setup-test: a folder of the user's own keeps the second run's lang
 chmod -R u+w "$installed"
 as_user wine "$installed/uninstall.exe" /AllUsers /S || fail "uninstall.exe /S failed"
 as_user wineserver -w
-[ ! -e "$installed/ondulor.exe" ] || fail "ondulor.exe left after uninstalling"
+# no_program_left <folder>: nothing but a settings file.
+no_program_left() {
+  local left
+  left=$(find "$1" -mindepth 1 ! -name ondulor.ini 2>/dev/null)
+  [ -z "$left" ] || fail "left after uninstalling: $left"
+}
+no_program_left "$installed"
 [ ! -e "$shortcut" ] || fail "the Start menu shortcut left after uninstalling"
 ! as_user wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry left"
 [ -f "$own" ] || fail "uninstalling removed the user's settings"
-echo "windows-setup-test: uninstalled silently, the user's settings kept"
+grep -q '^kept=1' "$installed/ondulor.ini" || fail "uninstalling removed the administrator's file"
+echo "windows-setup-test: uninstalled silently, no file of the program left, the settings kept"
+
+# A per-user install in a folder of the user's choosing (no space in it: `_?=` takes no quotes).
+mine_windows="C:\\users\\$user\\Biorhythm"
+mine="$prefix/drive_c/users/$user/Biorhythm"
+user_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ondulor'
+user_shortcut="$prefix/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ondulor.lnk"
+as_user wine "$work/setup.exe" /S /CurrentUser "/D=$mine_windows" 2>/dev/null ||
+  fail "setup.exe /S /CurrentUser failed"
+as_user wineserver -w
+[ -f "$mine/ondulor.exe" ] || fail "no ondulor.exe in the folder given with /D"
+started "$mine" ondulor.exe
+close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
+check_ini "$mine/ondulor.ini"
+first_language=$(grep '^Lang=' "$mine/ondulor.ini")
+
+# The second setup, given no mode and no folder, runs silently while Ondulor runs with a change
+# of language not saved yet: it closes Ondulor, which saves it, and updates the install in
+# place, removing a file that the installed version listed and this one lacks; or it fails and
+# leaves the install as it was.
+printf 'retired.dll\r\n' | as_user tee -a "$mine/installed-files.txt" >/dev/null
+as_user touch "$mine/retired.dll"
+started "$mine" ondulor.exe
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+o l f Return
+sleep 1
+find_window || fail "no Ondulor window after the change of language"
+if as_user wine "$work/setup.exe" /S 2>/dev/null; then
+  ended "the setup asked it to close"
+  [ "$(grep '^Lang=' "$mine/ondulor.ini")" != "$first_language" ] ||
+    fail "Ondulor closed by the setup did not save its settings"
+  [ ! -e "$mine/retired.dll" ] || fail "the update left a file of the installed version"
+  [ -f "$mine/ondulor.exe" ] || fail "the update left no ondulor.exe"
+  location=$(as_user wine reg query "$user_key" /v InstallLocation 2>/dev/null) ||
+    fail "the update left no per-user entry"
+  grep -qi 'Biorhythm' <<<"$location" || fail "the update moved the install: $location"
+  [ ! -e "$prefix/drive_c/users/$user/AppData/Local/Programs/Ondulor" ] &&
+    [ ! -e "$installed/ondulor.exe" ] || fail "the update made a second install"
+  echo "windows-setup-test: a silent update closed the running Ondulor, its settings saved, and updated it in place"
+else
+  [ -f "$mine/retired.dll" ] && [ -f "$mine/ondulor.exe" ] ||
+    fail "the failed update left the install broken"
+  ended "the failed update"
+  echo "windows-setup-test: a silent update with Ondulor running failed and left the install"
+fi
+
+# A file of the program that cannot be removed (its folder read-only to Linux): the uninstall
+# fails with a non-zero exit code and keeps its entry and itself, to be run again.
+chmod a-w "$mine/platforms"
+! as_user wine "$mine/uninstall.exe" /CurrentUser /S "_?=$mine_windows" 2>/dev/null ||
+  fail "the uninstall reported success with a file of the program left"
+[ -f "$mine/uninstall.exe" ] && as_user wine reg query "$user_key" >/dev/null 2>&1 ||
+  fail "the failed uninstall left no way to run it again"
+chmod u+w "$mine/platforms"
+echo "windows-setup-test: a file that could not be removed failed the uninstall, which kept its entry"
+# The uninstall has removed the rest; the setup puts it back where the entry says.
+as_user wine "$work/setup.exe" /S 2>/dev/null || fail "the setup over a failed uninstall failed"
+[ -f "$mine/ondulor.exe" ] || fail "the setup over a failed uninstall put no ondulor.exe back"
+
+# The silent uninstall as Apps & features' QuietUninstallString gives it, run in place for its
+# exit code, while Ondulor runs: it closes Ondulor, whose close saves Last Use, and leaves no
+# file of the program (its own goes a moment after it ends); or it fails and keeps the entry.
+quiet=$(as_user wine reg query "$user_key" /v QuietUninstallString 2>/dev/null) ||
+  fail "the per-user entry has no QuietUninstallString"
+grep -q '_?=' <<<"$quiet" || fail "QuietUninstallString does not run in place: $quiet"
+as_user sed -i '/^Last Use=/d' "$mine/ondulor.ini"
+started "$mine" ondulor.exe
+if as_user wine "$mine/uninstall.exe" /CurrentUser /S "_?=$mine_windows" 2>/dev/null; then
+  ended "the uninstaller asked it to close"
+  grep -q '^Last Use=' "$mine/ondulor.ini" ||
+    fail "Ondulor closed by the uninstaller did not save its settings"
+  for _ in $(seq 60); do
+    [ -e "$mine/uninstall.exe" ] || break
+    sleep 0.5
+  done
+  no_program_left "$mine"
+  [ ! -e "$user_shortcut" ] || fail "the per-user shortcut left after uninstalling"
+  ! as_user wine reg query "$user_key" >/dev/null 2>&1 || fail "the per-user entry left"
+  echo "windows-setup-test: a silent uninstall closed the running Ondulor, its settings saved, and left no file of the program"
+else
+  [ -f "$mine/uninstall.exe" ] && as_user wine reg query "$user_key" >/dev/null 2>&1 ||
+    fail "the failed uninstall left no way to run it again"
+  ended "the failed uninstall"
+  echo "windows-setup-test: a silent uninstall with Ondulor running failed and kept its entry"
+fi

@@ -48,6 +48,7 @@ Var GivenFolder  ; the folder /D gives
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceNote)"
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW LicenceShow
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !define MULTIUSER_PAGE_CUSTOMFUNCTION_PRE SkipWhenUpdating
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
@@ -150,6 +151,14 @@ Function WelcomeShow
   ${EndIf}
 FunctionEnd
 
+; An update goes from the licence straight to the install.
+Function LicenceShow
+  ${If} $OldVersion != ""
+    GetDlgItem $0 $HWNDPARENT 1
+    SendMessage $0 ${WM_SETTEXT} 0 "STR:$(^InstallBtn)"
+  ${EndIf}
+FunctionEnd
+
 ; An update keeps the folder and the mode of the installed version.
 Function SkipWhenUpdating
   ${If} $OldVersion != ""
@@ -177,9 +186,8 @@ Function RemoveListedFiles
   ClearErrors
   FileOpen $0 "$INSTDIR\${FILE_LIST}" r
   ${If} ${Errors}
-    ClearErrors
     Delete "$INSTDIR\ondulor.exe"
-    ${If} ${Errors}
+    ${If} ${FileExists} "$INSTDIR\ondulor.exe"
       Push 1
     ${Else}
       Push 0
@@ -208,9 +216,8 @@ Function RemoveListedFiles
     ${If} $2 == "\"
       RMDir "$INSTDIR\$1"
     ${Else}
-      ClearErrors
       Delete "$INSTDIR\$1"
-      ${If} ${Errors}
+      ${If} ${FileExists} "$INSTDIR\$1"
         IntOp $3 $3 + 1
       ${EndIf}
     ${EndIf}

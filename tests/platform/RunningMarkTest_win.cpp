@@ -34,7 +34,16 @@ HWND OwnMarkWindow() {
   return nullptr;
 }
 
+// Wine without a display makes no windows at all.
+bool WindowsCanBeMade() {
+  const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  if (window) DestroyWindow(window);
+  return window != nullptr;
+}
+
 TEST(RunningMarkTest, IsFoundWhileHeldAndAsksTheProgramToCloseFromItsEventLoop) {
+  if (!WindowsCanBeMade()) GTEST_SKIP() << "no window system";
   int closes = 0;
   {
     RunningMark mark([&closes] { ++closes; });
