@@ -8,7 +8,7 @@ LangString OndulorRuns ${LANG_FRENCH} \
 LangString OndulorRuns ${LANG_SWEDISH} \
   "Ondulor körs och måste stängas först.$\r$\n$\r$\nStäng Ondulor och välj sedan Försök igen; Avbryt stoppar här."
 LangString OndulorRuns ${LANG_FINNISH} \
-  "Ondulor on käynnissä, ja se on suljettava ensin.$\r$\n$\r$\nSulje Ondulor ja valitse sitten Yritä uudelleen; Peruuta lopettaa tähän."
+  "Ondulor on käynnissä, ja se on suljettava ensin.$\r$\n$\r$\nSulje Ondulor ja yritä sitten uudelleen; Peruuta lopettaa tähän."
 
 LangString FilesNotWritten ${LANG_ENGLISH} \
   "Not all of Ondulor's files could be written in $INSTDIR. Close any program that uses them and run the setup again."
