@@ -37,7 +37,7 @@ QString NotepadPath() {
   wchar_t folder[MAX_PATH];
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return {};
-  return QDir::toNativeSeparators(QString::fromWCharArray(folder, length) + u"\\notepad.exe");
+  return QString::fromWCharArray(folder, length) + QStringLiteral("\\notepad.exe");
 }
 
 ProgramStart SetProgramStart(ProgramStart start) {
@@ -49,6 +49,6 @@ bool ShowTextFile(const QByteArray& path) {
   const QString notepad = NotepadPath();
   if (notepad.isEmpty()) return false;
   const auto quoted = [](const QString& name) { return u'"' + name + u'"'; };
-  return CurrentStart()(notepad,
-                        quoted(notepad) + u' ' + quoted(QDir::toNativeSeparators(DecodePath(path))));
+  return CurrentStart()(
+      notepad, quoted(notepad) + u' ' + quoted(QDir::toNativeSeparators(DecodePath(path))));
 }
