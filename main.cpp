@@ -2,13 +2,16 @@
 
 #include "platform/DisplayProbe.h"
 #include "platform/ParentConsole.h"
+#include "platform/WideArguments.h"
 #include "platform/WindowSystemStart.h"
 #include "ui/CommandLine.h"
 #include "ui/Startup.h"
 
 int main(int argc, char** argv) {
-  const CommandLine commandLine = ReadCommandLine(CommandLineArguments(argc, argv));
-  if (commandLine.answer || commandLine.criticalDays || commandLine.exportChart) UseParentConsole();
+  const CommandLine commandLine =
+      ReadCommandLine(WideArguments().value_or(CommandLineArguments(argc, argv)));
+  if (commandLine.answer || commandLine.criticalDays || commandLine.exportChart)
+    UseParentConsole();
   if (commandLine.answer) return PrintAnswer(*commandLine.answer);
   if (commandLine.criticalDays) {
     QCoreApplication app(argc, argv);
