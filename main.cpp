@@ -10,8 +10,7 @@
 int main(int argc, char** argv) {
   const CommandLine commandLine =
       ReadCommandLine(WideArguments().value_or(CommandLineArguments(argc, argv)));
-  if (commandLine.answer || commandLine.criticalDays || commandLine.exportChart)
-    UseParentConsole();
+  if (commandLine.answer || commandLine.criticalDays || commandLine.exportChart) UseParentConsole();
   if (commandLine.answer) return PrintAnswer(*commandLine.answer);
   if (commandLine.criticalDays) {
     QCoreApplication app(argc, argv);

@@ -23,8 +23,9 @@ QStringList UiFaces() {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-    for (const LOGFONTW* font : {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont,
-                                 &metrics.lfMenuFont, &metrics.lfStatusFont, &metrics.lfMessageFont})
+    for (const LOGFONTW* font :
+         {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont,
+          &metrics.lfStatusFont, &metrics.lfMessageFont})
       faces << QString::fromWCharArray(font->lfFaceName);
   }
   LOGFONTW iconTitle{};
