@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <optional>
 
 #include "files/FilePath.h"
 #include "files/ProgramFolder.h"
@@ -82,16 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
 // folder sends the reads there at once.
 TEST_F(Folders, ThePlaceFoundAtTheStartIsKeptForTheRun) {
   ASSERT_FALSE(qEnvironmentVariable("APPDATA").isEmpty());
-  std::optional<ScopedSeam<FolderSource>> program;
-  program.emplace(SetProgramFolder, [this] { return Path("missing/"); });
-  const SettingsPlace place = FindSettingsPlace(name);
-  ASSERT_TRUE(QDir(root.path()).mkdir("missing"));
-  EXPECT_EQ(SettingsFileToWrite(place), UserFile());
-  Put(UserFile());
-  EXPECT_EQ(SettingsFileToRead(place), UserFile());
-
-  program.reset();
-  program.emplace(SetProgramFolder, [] { return QByteArray(); });
+  {
+    const ScopedSeam<FolderSource> program(SetProgramFolder, [this] { return Path("missing/"); });
+    const SettingsPlace place = FindSettingsPlace(name);
+    ASSERT_TRUE(QDir(root.path()).mkdir("missing"));
+    EXPECT_EQ(SettingsFileToWrite(place), UserFile());
+    Put(UserFile());
+    EXPECT_EQ(SettingsFileToRead(place), UserFile());
+  }
+  const ScopedSeam<FolderSource> unknownFolder(SetProgramFolder, [] { return QByteArray(); });
   const SettingsPlace unknown = FindSettingsPlace(name);
   EXPECT_EQ(SettingsFileToRead(unknown), UserFile());
   EXPECT_EQ(SettingsFileToWrite(unknown), UserFile());
