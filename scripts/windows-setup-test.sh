@@ -135,6 +135,8 @@ echo "windows-setup-test: the end of the session saved the settings"
 # A copy in a folder of the user's own (Z:, outside the Wine folder), started twice.
 portable=$work/portable
 as_user cp -r "$build/setup/stage" "$portable"
+# It carries its own file: with none beside it, the user's file in %APPDATA% would be kept.
+as_user touch "$portable/ondulor.ini"
 started "$portable" ondulor.exe
 close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
 check_ini "$portable/ondulor.ini"
