@@ -135,6 +135,8 @@ echo "windows-setup-test: the end of the session saved the settings"
 # A copy in a folder of the user's own (Z:, outside the Wine folder), started twice.
 portable=$work/portable
 as_user cp -r "$build/setup/stage" "$portable"
+# It carries its own file: with none beside it, the user's file in %APPDATA% would be kept.
+as_user touch "$portable/ondulor.ini"
 started "$portable" ondulor.exe
 close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
 check_ini "$portable/ondulor.ini"
@@ -159,3 +161,23 @@ as_user wineserver -w
 ! as_user wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry left"
 [ -f "$own" ] || fail "uninstalling removed the user's settings"
 echo "windows-setup-test: uninstalled silently, the user's settings kept"
+
+# --- The settings across install modes ---
+# A "just for me" install after the "all users" one: with no file beside it, the per-user program
+# reads and writes the user's own %APPDATA%\Ondulor\ondulor.ini, keeping the birth date, the
+# language and the people, and leaves nothing beside itself.
+printf '[Options]\r\nLast BirthDate=30000\r\nLang=1\r\n[People]\r\nPerson1=27378,Anna\r\n' |
+  as_user tee "$own" >/dev/null
+as_user wine "$work/setup.exe" /S /CurrentUser 2>/dev/null || fail "setup.exe /S /CurrentUser failed"
+as_user wineserver -w
+per_user=$(find "$prefix/drive_c/users/$user/AppData/Local" -name ondulor.exe -printf '%h' -quit)
+[ -n "$per_user" ] || fail "no ondulor.exe installed for the user alone"
+started "$per_user" ondulor.exe
+import -window root "$build/setup-per-user-start.png"
+close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
+[ ! -e "$per_user/ondulor.ini" ] || fail "the per-user install wrote an ondulor.ini beside itself"
+check_ini "$own"
+for line in 'Last BirthDate=30000' 'Lang=1' '\[People\]' 'Person1=27378,Anna'; do
+  grep -q "^$line"$'\r$' "$own" || fail "the per-user install lost ${line//\\/} from $own"
+done
+echo "windows-setup-test: a per-user install after a per-machine one kept the birth date, language and people"

@@ -60,7 +60,7 @@ void TfrmMain::mnyRemindersClick() {
 void TfrmMain::ChangeReminders(const ReminderSettings& settings,
                                std::optional<bool> startWithSession) {
   if (WithoutLastDay(settings) != WithoutLastDay(reminders_)) {
-    const QByteArray failed = WriteReminderSettings(settings);
+    const QByteArray failed = WriteReminderSettings(settingsPlace_, settings);
     if (!failed.isEmpty())
       ShowMessage(Word("msgNotWritten").arg(QDir::toNativeSeparators(DecodePath(failed))));
   }
@@ -84,7 +84,7 @@ bool TfrmMain::StartsWithSession() const {
 // A file that cannot take it only means a reminder may come again at the next start.
 void TfrmMain::RemindedTo(int32_t day) {
   reminders_.LastDay = day;
-  WriteLastReminded(day);
+  WriteLastReminded(settingsPlace_, day);
 }
 
 void TfrmMain::ShowDay(int32_t day) {
