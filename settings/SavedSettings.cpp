@@ -71,3 +71,11 @@ QByteArray WriteReminderSettings(const ReminderSettings& settings) {
 QByteArray WriteLastReminded(int32_t day) {
   return EditSettings([&](IniFileText& text) { return IniSetLastReminded(text, day); });
 }
+
+std::optional<QString> ReadSaveFolder() {
+  return IniReadSaveFolder(TIniFile(SettingsFileToRead(kSettingsFileName)).ReadText());
+}
+
+QByteArray WriteSaveFolder(const QString& folder) {
+  return EditSettings([&](IniFileText& text) { return IniSetSaveFolder(text, folder); });
+}

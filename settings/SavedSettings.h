@@ -10,6 +10,7 @@
 #include "settings/LongViewSection.h"
 #include "settings/PeopleSection.h"
 #include "settings/RemindersSection.h"
+#include "settings/SaveFolderSection.h"
 
 // The settings file ondulor.ini: its name and its [Options] keys.
 inline const QByteArray kSettingsFileName = "ondulor.ini";
@@ -63,3 +64,8 @@ SettingsWrite WriteSavedSettings(const SettingsToSave& settings);
 // written at once in the file found for writing; the path when that failed, else empty.
 QByteArray WriteReminderSettings(const ReminderSettings& settings);
 QByteArray WriteLastReminded(int32_t day);
+
+// The folder the last file was saved to, from the file found for reading; and that folder kept at
+// once, after a save, in the file found for writing: the path when that failed, else empty.
+std::optional<QString> ReadSaveFolder();
+QByteArray WriteSaveFolder(const QString& folder);
