@@ -6,7 +6,7 @@
 
 // Qt asks Windows for FOLDERID_Pictures and reads the XDG user directories elsewhere.
 QString PicturesFolder() {
-  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
   return QDir::homePath();
 }
