@@ -29,9 +29,9 @@ TEST(SaveFolderSection, ReadsWhatItWritesAndKeepsTheOtherLines) {
   }
   IniFileText file{Encoding::Bytes, "[Files]\r\nSaveFolder=/old\r\nOther=1\r\n", {}};
   EXPECT_TRUE(IniSetSaveFolder(file, "C:/Users/anna/Pictures"));
-  EXPECT_EQ(file.text, "[Files]\r\nSaveFolder=" +
-                           QDir::toNativeSeparators("C:/Users/anna/Pictures").toUtf8() +
-                           "\r\nOther=1\r\n");
+  EXPECT_EQ(file.text,
+            "[Files]\r\nSaveFolder=" + QDir::toNativeSeparators("C:/Users/anna/Pictures").toUtf8() +
+                "\r\nOther=1\r\n");
   EXPECT_EQ(IniReadSaveFolder(file), "C:/Users/anna/Pictures");
 }
 

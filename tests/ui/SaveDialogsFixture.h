@@ -52,11 +52,12 @@ class SaveDialogsTest : public MainWindowTest {
   SetEnvironment homeVariable{"HOME", EncodePath(home.path())};
   QString answer;
   QString opened;
-  ScopedSeam<SaveFileAsker> dialog{
-      SetSaveFileAsker, [this](QWidget*, const QString&, const QString& startPath,
-                               const QString& filters, QString* chosen) {
-        opened = startPath;
-        if (chosen) *chosen = filters.section(QStringLiteral(";;"), 0, 0);
-        return answer;
-      }};
+  ScopedSeam<SaveFileAsker> dialog{SetSaveFileAsker,
+                                   [this](QWidget*, const QString&, const QString& startPath,
+                                          const QString& filters, QString* chosen) {
+                                     opened = startPath;
+                                     if (chosen)
+                                       *chosen = filters.section(QStringLiteral(";;"), 0, 0);
+                                     return answer;
+                                   }};
 };
