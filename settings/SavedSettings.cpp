@@ -72,3 +72,11 @@ QByteArray WriteReminderSettings(const SettingsPlace& place, const ReminderSetti
 QByteArray WriteLastReminded(const SettingsPlace& place, int32_t day) {
   return EditSettings(place, [&](IniFileText& text) { return IniSetLastReminded(text, day); });
 }
+
+std::optional<QString> ReadSaveFolder(const SettingsPlace& place) {
+  return IniReadSaveFolder(TIniFile(SettingsFileToRead(place)).ReadText());
+}
+
+QByteArray WriteSaveFolder(const SettingsPlace& place, const QString& folder) {
+  return EditSettings(place, [&](IniFileText& text) { return IniSetSaveFolder(text, folder); });
+}

@@ -10,6 +10,7 @@
 #include "settings/LongViewSection.h"
 #include "settings/PeopleSection.h"
 #include "settings/RemindersSection.h"
+#include "settings/SaveFolderSection.h"
 #include "settings/SettingsLocation.h"
 
 // The settings file ondulor.ini: its name and its [Options] keys.
@@ -66,3 +67,8 @@ SettingsWrite WriteSavedSettings(const SettingsPlace& place, const SettingsToSav
 // written at once in the run's file; the path when that failed, else empty.
 QByteArray WriteReminderSettings(const SettingsPlace& place, const ReminderSettings& settings);
 QByteArray WriteLastReminded(const SettingsPlace& place, int32_t day);
+
+// The folder the last file was saved to, from the run's file; and that folder kept there at once,
+// after a save: the path when that failed, else empty.
+std::optional<QString> ReadSaveFolder(const SettingsPlace& place);
+QByteArray WriteSaveFolder(const SettingsPlace& place, const QString& folder);

@@ -124,6 +124,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost, public TL
   void mnyLongViewClick();
   TfrmLongView* LongView() const;
   TDateTime ViewInstant() const override { return state_.ViewDate; }
+  const SettingsPlace& SettingsFile() const override { return settingsPlace_; }
   // At start: the long view again when it was open at the last close.
   void ShowLongViewIfOpenAtClose();
 

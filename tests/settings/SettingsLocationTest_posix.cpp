@@ -13,31 +13,9 @@
 #include "files/WholeFileParts.h"
 #include "settings/SystemInstall.h"
 #include "support/ScopedSeam.h"
+#include "support/SetEnvironment.h"
 
 namespace {
-
-// An environment variable set for one case and put back afterwards.
-class SetEnvironment {
- public:
-  SetEnvironment(const char* name, const QByteArray& value)
-      : name_(name), saved_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
-  }
-  ~SetEnvironment() {
-    if (wasSet_)
-      qputenv(name_, saved_);
-    else
-      qunsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  QByteArray saved_;
-  bool wasSet_;
-};
 
 enum class Config { Absolute, Unset, Relative };
 
