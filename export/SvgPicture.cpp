@@ -90,21 +90,22 @@ QByteArray JoinOf(Qt::PenJoinStyle join) {
 class SvgPaintEngine final : public QPaintEngine {
  public:
   SvgPaintEngine(QSize size, QString title)
-      : QPaintEngine(PaintEngineFeatures(AllFeatures) & ~PaintEngineFeatures(
-                                                             PatternBrush | PerspectiveTransform |
-                                                             ConicalGradientFill | PorterDuff)),
+      : QPaintEngine(PaintEngineFeatures(AllFeatures) &
+                     ~PaintEngineFeatures(PatternBrush | PerspectiveTransform |
+                                          ConicalGradientFill | PorterDuff)),
         size_(size),
         title_(std::move(title)) {}
 
   bool begin(QPaintDevice* /*device*/) override {
     const QByteArray width = QByteArray::number(size_.width());
     const QByteArray height = QByteArray::number(size_.height());
-    document_ = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"" +
-                Attribute("width", width) + Attribute("height", height) +
-                Attribute("viewBox", "0 0 " + width + ' ' + height) + ">\n<title>" +
-                XmlText(title_) + "</title>\n";
+    document_ =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"" +
+        Attribute("width", width) + Attribute("height", height) +
+        Attribute("viewBox", "0 0 " + width + ' ' + height) + ">\n<title>" + XmlText(title_) +
+        "</title>\n";
     clipped_ = false;
     return true;
   }
@@ -149,11 +150,10 @@ class SvgPaintEngine final : public QPaintEngine {
     const QFont font = item.font();
     const qreal pixels =
         font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * kResolution / 72;
-    QByteArray text = "<text" + Attribute("x", Number(point.x())) +
-                      Attribute("y", Number(point.y())) +
-                      Attribute("font-family", XmlText(font.family())) +
-                      Attribute("font-size", Number(pixels)) +
-                      Attribute("font-weight", QByteArray::number(font.weight()));
+    QByteArray text =
+        "<text" + Attribute("x", Number(point.x())) + Attribute("y", Number(point.y())) +
+        Attribute("font-family", XmlText(font.family())) + Attribute("font-size", Number(pixels)) +
+        Attribute("font-weight", QByteArray::number(font.weight()));
     if (font.italic()) text += " font-style=\"italic\"";
     text += Attribute("fill", Colour(pen_.color())) + OpacityOf("fill-opacity", pen_.color()) +
             CommonAttributes() + " xml:space=\"preserve\">" + XmlText(item.text()) + "</text>\n";
@@ -171,10 +171,9 @@ class SvgPaintEngine final : public QPaintEngine {
     buffer.open(QIODevice::WriteOnly);
     image.copy(source.toAlignedRect()).save(&buffer, "PNG");
     document_ += "<image" + Attribute("x", Number(target.x())) +
-                 Attribute("y", Number(target.y())) +
-                 Attribute("width", Number(target.width())) +
-                 Attribute("height", Number(target.height())) +
-                 " preserveAspectRatio=\"none\"" + CommonAttributes() +
+                 Attribute("y", Number(target.y())) + Attribute("width", Number(target.width())) +
+                 Attribute("height", Number(target.height())) + " preserveAspectRatio=\"none\"" +
+                 CommonAttributes() +
                  Attribute("xlink:href", "data:image/png;base64," + png.toBase64()) + "/>\n";
   }
 
@@ -217,12 +216,10 @@ class SvgPaintEngine final : public QPaintEngine {
   QByteArray CommonAttributes() const {
     QByteArray common;
     if (!transform_.isIdentity())
-      common += Attribute("transform", "matrix(" + Number(transform_.m11()) + ' ' +
-                                           Number(transform_.m12()) + ' ' +
-                                           Number(transform_.m21()) + ' ' +
-                                           Number(transform_.m22()) + ' ' +
-                                           Number(transform_.dx()) + ' ' +
-                                           Number(transform_.dy()) + ')');
+      common += Attribute(
+          "transform", "matrix(" + Number(transform_.m11()) + ' ' + Number(transform_.m12()) + ' ' +
+                           Number(transform_.m21()) + ' ' + Number(transform_.m22()) + ' ' +
+                           Number(transform_.dx()) + ' ' + Number(transform_.dy()) + ')');
     if (opacity_ < 1) common += Attribute("opacity", Number(opacity_));
     if (crisp_) common += " shape-rendering=\"crispEdges\"";
     return common;
@@ -236,10 +233,10 @@ class SvgPaintEngine final : public QPaintEngine {
     if (!painter || !painter->hasClipping()) return;
     const QPainterPath clip = painter->combinedTransform().map(painter->clipPath());
     const QByteArray id = "clip" + QByteArray::number(++clips_);
-    document_ += "<clipPath" + Attribute("id", id) + "><path" + Attribute("d", PathData(clip)) +
-                 Attribute("clip-rule",
-                           clip.fillRule() == Qt::WindingFill ? "nonzero" : "evenodd") +
-                 "/></clipPath>\n<g" + Attribute("clip-path", "url(#" + id + ')') + ">\n";
+    document_ +=
+        "<clipPath" + Attribute("id", id) + "><path" + Attribute("d", PathData(clip)) +
+        Attribute("clip-rule", clip.fillRule() == Qt::WindingFill ? "nonzero" : "evenodd") +
+        "/></clipPath>\n<g" + Attribute("clip-path", "url(#" + id + ')') + ">\n";
     clipped_ = true;
   }
 

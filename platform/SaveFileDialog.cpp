@@ -12,10 +12,10 @@ SaveFileAsker& Asker() {
 
 }  // namespace
 
-QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filters,
-                        QString* chosenFilter) {
-  if (Asker()) return Asker()(parent, caption, filters, chosenFilter);
-  return QFileDialog::getSaveFileName(parent, caption, QString(), filters, chosenFilter);
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& startPath,
+                        const QString& filters, QString* chosenFilter) {
+  if (Asker()) return Asker()(parent, caption, startPath, filters, chosenFilter);
+  return QFileDialog::getSaveFileName(parent, caption, startPath, filters, chosenFilter);
 }
 
 SaveFileAsker SetSaveFileAsker(SaveFileAsker asker) {

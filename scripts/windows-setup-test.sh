@@ -16,7 +16,9 @@
 #   settings, a file only the old version listed goes (or the setup fails, leaving it as it was);
 # - the silent uninstall, in place as its entry gives it, with Ondulor running closes it the same
 #   way and leaves no file of the program (or fails and keeps its entry); a file it cannot
-#   remove makes it fail with a non-zero exit code, keeping its entry.
+#   remove makes it fail with a non-zero exit code, keeping its entry;
+# - a "just for me" install after the "all users" one keeps the birth date, the language and the
+#   people of the user's own file in %APPDATA%.
 # Run as root, it runs Wine as the user ondulor-wine (made when missing).
 # scripts/windows-setup-test.sh <Windows build folder> [picture of the Linux chart to compare]
 set -euo pipefail
@@ -142,6 +144,8 @@ echo "windows-setup-test: the end of the session saved the settings"
 # A copy in a folder of the user's own (Z:, outside the Wine folder), started twice.
 portable=$work/portable
 as_user cp -r "$build/setup/stage" "$portable"
+# It carries its own file: with none beside it, the user's file in %APPDATA% would be kept.
+as_user touch "$portable/ondulor.ini"
 started "$portable" ondulor.exe
 close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
 check_ini "$portable/ondulor.ini"
@@ -161,10 +165,11 @@ echo "windows-setup-test: a folder of the user's own keeps the second run's lang
 chmod -R u+w "$installed"
 as_user wine "$installed/uninstall.exe" /AllUsers /S || fail "uninstall.exe /S failed"
 as_user wineserver -w
-# no_program_left <folder>: nothing but a settings file.
+# no_program_left <folder>: no folder, or nothing in it but a settings file.
 no_program_left() {
   local left
-  left=$(find "$1" -mindepth 1 ! -name ondulor.ini 2>/dev/null)
+  [ -d "$1" ] || return 0
+  left=$(find "$1" -mindepth 1 ! -name ondulor.ini)
   [ -z "$left" ] || fail "left after uninstalling: $left"
 }
 no_program_left "$installed"
@@ -185,8 +190,11 @@ as_user wineserver -w
 [ -f "$mine/ondulor.exe" ] || fail "no ondulor.exe in the folder given with /D"
 started "$mine" ondulor.exe
 close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
-check_ini "$mine/ondulor.ini"
-first_language=$(grep '^Lang=' "$mine/ondulor.ini")
+# The user's own file in %APPDATA%, from the install for every user, holds its settings.
+mine_ini=$own
+check_ini "$mine_ini"
+[ ! -e "$mine/ondulor.ini" ] || fail "the per-user install wrote an ondulor.ini beside itself"
+first_language=$(grep '^Lang=' "$mine_ini")
 
 # The second setup, given no mode and no folder, runs silently while Ondulor runs with a change
 # of language not saved yet: it closes Ondulor, which saves it, and updates the install in
@@ -200,7 +208,7 @@ sleep 1
 find_window || fail "no Ondulor window after the change of language"
 if as_user wine "$work/setup.exe" /S 2>/dev/null; then
   ended "the setup asked it to close"
-  [ "$(grep '^Lang=' "$mine/ondulor.ini")" != "$first_language" ] ||
+  [ "$(grep '^Lang=' "$mine_ini")" != "$first_language" ] ||
     fail "Ondulor closed by the setup did not save its settings"
   [ ! -e "$mine/retired.dll" ] || fail "the update left a file of the installed version"
   [ -f "$mine/ondulor.exe" ] || fail "the update left no ondulor.exe"
@@ -236,11 +244,11 @@ as_user wine "$work/setup.exe" /S 2>/dev/null || fail "the setup over a failed u
 quiet=$(as_user wine reg query "$user_key" /v QuietUninstallString 2>/dev/null) ||
   fail "the per-user entry has no QuietUninstallString"
 grep -q '_?=' <<<"$quiet" || fail "QuietUninstallString does not run in place: $quiet"
-as_user sed -i '/^Last Use=/d' "$mine/ondulor.ini"
+as_user sed -i '/^Last Use=/d' "$mine_ini"
 started "$mine" ondulor.exe
 if as_user wine "$mine/uninstall.exe" /CurrentUser /S "_?=$mine_windows" 2>/dev/null; then
   ended "the uninstaller asked it to close"
-  grep -q '^Last Use=' "$mine/ondulor.ini" ||
+  grep -q '^Last Use=' "$mine_ini" ||
     fail "Ondulor closed by the uninstaller did not save its settings"
   for _ in $(seq 60); do
     [ -e "$mine/uninstall.exe" ] || break
@@ -256,3 +264,23 @@ else
   ended "the failed uninstall"
   echo "windows-setup-test: a silent uninstall with Ondulor running failed and kept its entry"
 fi
+
+# --- The settings across install modes ---
+# A "just for me" install after the "all users" one: with no file beside it, the per-user program
+# reads and writes the user's own %APPDATA%\Ondulor\ondulor.ini, keeping the birth date, the
+# language and the people, and leaves nothing beside itself.
+printf '[Options]\r\nLast BirthDate=30000\r\nLang=1\r\n[People]\r\nPerson1=27378,Anna\r\n' |
+  as_user tee "$own" >/dev/null
+as_user wine "$work/setup.exe" /S /CurrentUser 2>/dev/null || fail "setup.exe /S /CurrentUser failed"
+as_user wineserver -w
+per_user=$(find "$prefix/drive_c/users/$user/AppData/Local" -name ondulor.exe -printf '%h' -quit)
+[ -n "$per_user" ] || fail "no ondulor.exe installed for the user alone"
+started "$per_user" ondulor.exe
+import -window root "$build/setup-per-user-start.png"
+close_with_alt_f4 "$window" "$program" || fail "still running after Alt+F4"
+[ ! -e "$per_user/ondulor.ini" ] || fail "the per-user install wrote an ondulor.ini beside itself"
+check_ini "$own"
+for line in 'Last BirthDate=30000' 'Lang=1' '\[People\]' 'Person1=27378,Anna'; do
+  grep -q "^$line"$'\r$' "$own" || fail "the per-user install lost ${line//\\/} from $own"
+done
+echo "windows-setup-test: a per-user install after a per-machine one kept the birth date, language and people"

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <utility>
 
+#include "settings/IniText.h"
+
 namespace {
 
 using Encoding = IniFileText::Encoding;
@@ -104,4 +106,21 @@ QString IniTextString(QByteArrayView bytes, Encoding encoding) {
   for (qsizetype at = 0; at < bytes.size();)
     text += QChar(NextUnit(bytes, at));
   return text;
+}
+
+std::optional<QString> IniReadText(const IniFileText& file, QByteArrayView section,
+                                   QByteArrayView key) {
+  const std::optional<QByteArray> value = IniReadValue(file.text, section, key);
+  if (!value) return std::nullopt;
+  return IniTextString(*value, file.encoding);
+}
+
+bool IniSetText(IniFileText& file, QByteArrayView section, QByteArrayView key,
+                const QString& value) {
+  QByteArray bytes = IniTextBytes(value, file.encoding);
+  constexpr QByteArrayView kLostAtTheEnds = "\"' \t";
+  if (!bytes.isEmpty() &&
+      (kLostAtTheEnds.contains(bytes.front()) || kLostAtTheEnds.contains(bytes.back())))
+    bytes = '"' + bytes + '"';
+  return IniSetValue(file.text, section, key, bytes);
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 // A settings file's text as the line rules work on it: 8-bit. A file that begins with a UTF-16
 // byte order mark is turned into 8-bit text unit by unit, each 16-bit unit written in one to
@@ -28,3 +29,12 @@ QByteArray EncodeIniFile(const IniFileText& file);
 // goes back into the file as the two units it was. IniTextString reads it back.
 QByteArray IniTextBytes(const QString& text, IniFileText::Encoding encoding);
 QString IniTextString(QByteArrayView bytes, IniFileText::Encoding encoding);
+
+// A key's value as text in the file's encoding; nothing when the section or key is missing.
+std::optional<QString> IniReadText(const IniFileText& file, QByteArrayView section,
+                                   QByteArrayView key);
+
+// Sets a key to a text, quoted whole when it starts or ends with a quote or a blank, which
+// reading would otherwise take off; whether any byte changed.
+bool IniSetText(IniFileText& file, QByteArrayView section, QByteArrayView key,
+                const QString& value);

@@ -15,21 +15,6 @@ constexpr QByteArrayView kExcludeKey = "Exclude";
 constexpr QByteArrayView kMeKey = "Me";
 constexpr QByteArrayView kLastDayKey = "LastDay";
 
-std::optional<QString> ReadText(const IniFileText& file, QByteArrayView key) {
-  const std::optional<QByteArray> value = IniReadValue(file.text, kRemindersSection, key);
-  if (!value) return std::nullopt;
-  return IniTextString(*value, file.encoding);
-}
-
-bool SetText(IniFileText& file, QByteArrayView key, const QString& value) {
-  QByteArray bytes = IniTextBytes(value, file.encoding);
-  // A value that starts or ends with a quote would lose it when read: quoted whole, it keeps it.
-  if (!bytes.isEmpty() && (QByteArrayView("\"'").contains(bytes.front()) ||
-                           QByteArrayView("\"'").contains(bytes.back())))
-    bytes = '"' + bytes + '"';
-  return IniSetValue(file.text, kRemindersSection, key, bytes);
-}
-
 bool RemoveKey(IniFileText& file, QByteArrayView key) {
   const std::optional<LineRange> line = IniKeyLine(file.text, kRemindersSection, key);
   if (!line) return false;
@@ -88,11 +73,11 @@ ReminderSettings IniReadReminders(const IniFileText& file) {
   settings.Enabled = IniReadInteger(text, kRemindersSection, kEnabledKey, 0) == 1;
   const int32_t days = IniReadInteger(text, kRemindersSection, kDaysAheadKey, settings.DaysAhead);
   if (days >= 0 && days <= kMostDaysAhead) settings.DaysAhead = days;
-  if (const std::optional<QString> time = ReadText(file, kTimeKey))
+  if (const std::optional<QString> time = IniReadText(file, kRemindersSection, kTimeKey))
     settings.Minutes = ParseTimeOfDay(*time).value_or(settings.Minutes);
-  if (const std::optional<QString> only = ReadText(file, kOnlyKey))
+  if (const std::optional<QString> only = IniReadText(file, kRemindersSection, kOnlyKey))
     settings.OnlyMultiple = only->compare(QLatin1String(kOnlyMultiple), Qt::CaseInsensitive) == 0;
-  if (const std::optional<QString> exclude = ReadText(file, kExcludeKey))
+  if (const std::optional<QString> exclude = IniReadText(file, kRemindersSection, kExcludeKey))
     settings.Exclude = SplitNames(*exclude);
   settings.RemindMe = IniReadInteger(text, kRemindersSection, kMeKey, 1) != 0;
   if (const std::optional<QByteArray> last = IniReadValue(text, kRemindersSection, kLastDayKey))
@@ -105,12 +90,12 @@ bool IniSetReminders(IniFileText& file, const ReminderSettings& settings) {
   bool changed = IniSetValue(text, kRemindersSection, kEnabledKey, settings.Enabled ? "1" : "0");
   changed |=
       IniSetValue(text, kRemindersSection, kDaysAheadKey, QByteArray::number(settings.DaysAhead));
-  changed |= SetText(file, kTimeKey, TimeOfDayText(settings.Minutes));
+  changed |= IniSetText(file, kRemindersSection, kTimeKey, TimeOfDayText(settings.Minutes));
   if (settings.OnlyMultiple)
     changed |= IniSetValue(text, kRemindersSection, kOnlyKey, kOnlyMultiple);
   else
     changed |= RemoveKey(file, kOnlyKey);
-  changed |= SetText(file, kExcludeKey, JoinNames(settings.Exclude));
+  changed |= IniSetText(file, kRemindersSection, kExcludeKey, JoinNames(settings.Exclude));
   if (settings.RemindMe)
     changed |= RemoveKey(file, kMeKey);
   else

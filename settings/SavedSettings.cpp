@@ -16,11 +16,12 @@ int32_t DayNumberOf(TDateTime value) {
 }  // namespace
 
 SavedSettings ReadSavedSettings(TDateTime today) {
-  const QByteArray path = SettingsFileToRead(kSettingsFileName);
+  SavedSettings saved;
+  saved.Place = FindSettingsPlace(kSettingsFileName);
+  const QByteArray path = SettingsFileToRead(saved.Place);
   FileContents::State found = FileContents::State::Missing;
   const IniFileText file = TIniFile(path).ReadText(&found);
   const QByteArray section = kOptionsSection.toUtf8();
-  SavedSettings saved;
   if (found == FileContents::State::TooLarge) saved.TooLarge = path;
   saved.BirthDay =
       std::clamp(IniReadInteger(file.text, section, kBirthDateKey.toUtf8(), DayNumberOf(today)),
@@ -34,8 +35,8 @@ SavedSettings ReadSavedSettings(TDateTime today) {
   return saved;
 }
 
-SettingsWrite WriteSavedSettings(const SettingsToSave& settings) {
-  SettingsWrite write{SettingsFileToWrite(kSettingsFileName)};
+SettingsWrite WriteSavedSettings(const SettingsPlace& place, const SettingsToSave& settings) {
+  SettingsWrite write{SettingsFileToWrite(place)};
   TIniFile::TextEdit sections;
   const bool people = settings.People && settings.PeopleRead;
   if (people || settings.LongView) {
@@ -57,17 +58,25 @@ SettingsWrite WriteSavedSettings(const SettingsToSave& settings) {
 
 namespace {
 
-QByteArray EditSettings(const TIniFile::TextEdit& edit) {
-  const QByteArray path = SettingsFileToWrite(kSettingsFileName);
+QByteArray EditSettings(const SettingsPlace& place, const TIniFile::TextEdit& edit) {
+  const QByteArray path = SettingsFileToWrite(place);
   return TIniFile(path).WriteIntegers(kOptionsSection, {}, edit) ? QByteArray() : path;
 }
 
 }  // namespace
 
-QByteArray WriteReminderSettings(const ReminderSettings& settings) {
-  return EditSettings([&](IniFileText& text) { return IniSetReminders(text, settings); });
+QByteArray WriteReminderSettings(const SettingsPlace& place, const ReminderSettings& settings) {
+  return EditSettings(place, [&](IniFileText& text) { return IniSetReminders(text, settings); });
 }
 
-QByteArray WriteLastReminded(int32_t day) {
-  return EditSettings([&](IniFileText& text) { return IniSetLastReminded(text, day); });
+QByteArray WriteLastReminded(const SettingsPlace& place, int32_t day) {
+  return EditSettings(place, [&](IniFileText& text) { return IniSetLastReminded(text, day); });
+}
+
+std::optional<QString> ReadSaveFolder(const SettingsPlace& place) {
+  return IniReadSaveFolder(TIniFile(SettingsFileToRead(place)).ReadText());
+}
+
+QByteArray WriteSaveFolder(const SettingsPlace& place, const QString& folder) {
+  return EditSettings(place, [&](IniFileText& text) { return IniSetSaveFolder(text, folder); });
 }

@@ -10,6 +10,8 @@
 #include "settings/LongViewSection.h"
 #include "settings/PeopleSection.h"
 #include "settings/RemindersSection.h"
+#include "settings/SaveFolderSection.h"
+#include "settings/SettingsLocation.h"
 
 // The settings file ondulor.ini: its name and its [Options] keys.
 inline const QByteArray kSettingsFileName = "ondulor.ini";
@@ -19,7 +21,8 @@ inline const QString kLastUseKey = QStringLiteral("Last Use");
 inline const QString kLanguageKey = QStringLiteral("Lang");
 
 // What the program takes from the settings file at start, from one read of the file found for
-// reading. Nothing is written, so that the command line may read the saved birth date too.
+// reading, and where the run keeps the file from then on. Nothing is written, so that the
+// command line may read the saved birth date too.
 // A file too large to read (kLargestFile) gives the defaults and is named in TooLarge, so that
 // the window can say so and leave it as it is.
 struct SavedSettings {
@@ -31,6 +34,7 @@ struct SavedSettings {
   ReminderSettings Reminders;
   QByteArray TooLarge;
   std::optional<LongViewSettings> LongView;  // none until the long view has been opened
+  SettingsPlace Place;                       // where every write of the run goes
 };
 SavedSettings ReadSavedSettings(TDateTime today);
 
@@ -55,11 +59,16 @@ struct SettingsWrite {
 };
 
 // The three keys go to the disk together, in the order above, with the people and the long view
-// when given, in the
-// file found afresh for writing; a file that cannot be written is left as it was.
-SettingsWrite WriteSavedSettings(const SettingsToSave& settings);
+// when given, in the run's file as it holds them then; a file that cannot be written is left as
+// it was.
+SettingsWrite WriteSavedSettings(const SettingsPlace& place, const SettingsToSave& settings);
 
 // The [Reminders] section as the Reminders window sets it, and the last day reminded of, each
-// written at once in the file found for writing; the path when that failed, else empty.
-QByteArray WriteReminderSettings(const ReminderSettings& settings);
-QByteArray WriteLastReminded(int32_t day);
+// written at once in the run's file; the path when that failed, else empty.
+QByteArray WriteReminderSettings(const SettingsPlace& place, const ReminderSettings& settings);
+QByteArray WriteLastReminded(const SettingsPlace& place, int32_t day);
+
+// The folder the last file was saved to, from the run's file; and that folder kept there at once,
+// after a save: the path when that failed, else empty.
+std::optional<QString> ReadSaveFolder(const SettingsPlace& place);
+QByteArray WriteSaveFolder(const SettingsPlace& place, const QString& folder);

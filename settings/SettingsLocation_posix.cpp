@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "files/FileCalls.h"
 #include "files/FileDescriptor.h"
@@ -118,39 +119,43 @@ QByteArray SystemDefaults(const QByteArray& name) {
   return QByteArray();
 }
 
-// Where the file may live: beside the program, or the user's own file, which starts as a copy
-// of the administrator's. A path is never made from an unknown folder, so that it cannot name a
-// file at the root or in the current folder.
-struct Places {
-  QByteArray beside;  // the program's file in a folder it may write; the others are then empty
-  QByteArray own;
-  QByteArray shared;  // the administrator's file, empty when there is no place for one
-};
+// Whether the user's own file is there, links followed: a link the user keeps there is theirs.
+bool UserFileExists(const QByteArray& own) {
+  return ::access(own.constData(), F_OK) == 0;
+}
 
-Places PlacesOf(const QByteArray& name) {
-  const QByteArray program = ReachableProgramFolder();
-  QByteArray own = UserFolder() + name;
-  if (program.isEmpty()) return {QByteArray(), own, QByteArray()};
-  if (SystemProgramFolders().contains(program)) return {QByteArray(), own, SystemDefaults(name)};
-  if (MayWrite(program)) return {program + name, QByteArray(), QByteArray()};
-  return {QByteArray(), own, program + name};
+// Whether anything bears the name beside the program: a portable copy's file, even a link.
+bool AnythingBeside(const QByteArray& beside) {
+  struct stat info {};
+  return ::lstat(beside.constData(), &info) == 0;
 }
 
 }  // namespace
 
-QByteArray SettingsFileToRead(const QByteArray& name) {
-  const Places places = PlacesOf(name);
-  if (!places.beside.isEmpty()) return places.beside;
-  if (::access(places.own.constData(), F_OK) != 0 && IsSharedFile(places.shared))
-    return places.shared;
-  return places.own;
+// A path is never made from an unknown program folder, so that it cannot name a file at the
+// root or in the current folder.
+SettingsPlace FindSettingsPlace(const QByteArray& name) {
+  const QByteArray program = ReachableProgramFolder();
+  QByteArray own = UserFolder() + name;
+  if (program.isEmpty()) return {std::move(own), true, QByteArray()};
+  if (SystemProgramFolders().contains(program)) return {std::move(own), true, SystemDefaults(name)};
+  QByteArray beside = program + name;
+  if (!MayWrite(program)) return {std::move(own), true, std::move(beside)};
+  if (AnythingBeside(beside) || !UserFileExists(own))
+    return {std::move(beside), false, QByteArray()};
+  return {std::move(own), true, QByteArray()};
 }
 
-QByteArray SettingsFileToWrite(const QByteArray& name) {
-  const Places places = PlacesOf(name);
-  if (!places.beside.isEmpty()) return places.beside;
-  if (::access(places.own.constData(), F_OK) == 0) return places.own;
-  MakeFoldersFor(places.own);
-  MakeUserFile(places.own, places.shared);
-  return places.own;
+QByteArray SettingsFileToRead(const SettingsPlace& place) {
+  if (place.usersOwn && !UserFileExists(place.file) && IsSharedFile(place.defaults))
+    return place.defaults;
+  return place.file;
+}
+
+QByteArray SettingsFileToWrite(const SettingsPlace& place) {
+  if (place.usersOwn && !UserFileExists(place.file)) {
+    MakeFoldersFor(place.file);
+    MakeUserFile(place.file, place.defaults);
+  }
+  return place.file;
 }

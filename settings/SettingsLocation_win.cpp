@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QString>
+#include <utility>
 
 #include "files/FilePath.h"
 #include "files/ProgramFolder.h"
@@ -31,7 +32,7 @@ bool FolderTakesNewFiles(const QByteArray& folder, const QByteArray& name) {
   return true;
 }
 
-// %APPDATA%\Ondulor\, made when missing; empty when Windows cannot say where that is.
+// %APPDATA%\Ondulor\; empty when Windows cannot say where that is.
 QByteArray UserFolder() {
   PWSTR found = nullptr;
   const bool known =
@@ -39,42 +40,45 @@ QByteArray UserFolder() {
   const QString roaming = known ? QString::fromWCharArray(found) : QString();
   ::CoTaskMemFree(found);
   if (roaming.isEmpty()) return QByteArray();
-  const QByteArray folder = EncodePath(QDir::fromNativeSeparators(roaming)) + "/Ondulor/";
-  ::CreateDirectoryW(WidePath(folder).c_str(), nullptr);
-  return folder;
+  return EncodePath(QDir::fromNativeSeparators(roaming)) + "/Ondulor/";
 }
 
-// Where the file may live: beside the program when it may write there, else the user's file.
-// Empty parts are places that cannot be known; a path is never made from an empty folder, so
-// that it cannot name a file in the current folder.
-struct Places {
-  QByteArray beside;  // the program's file, empty when its folder is unknown
-  QByteArray own;     // the user's file, empty when the program may write its folder
-};
-
-Places PlacesOf(const QByteArray& name) {
-  const QByteArray program = ProgramFolder();
-  const QByteArray beside = program.isEmpty() ? QByteArray() : program + name;
-  if (!program.isEmpty() && FolderTakesNewFiles(program, name)) return {beside, QByteArray()};
-  const QByteArray user = UserFolder();
-  return {beside, user.isEmpty() ? QByteArray() : user + name};
+// Whether anything bears the name beside the program: a portable copy's file.
+bool AnythingBeside(const QByteArray& beside) {
+  return ::GetFileAttributesW(WidePath(beside).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
 
-QByteArray SettingsFileToRead(const QByteArray& name) {
-  const Places places = PlacesOf(name);
-  if (places.own.isEmpty()) return places.beside;
-  return places.beside.isEmpty() || IsRegularFile(places.own) ? places.own : places.beside;
+// A path is never made from an empty folder, so that it cannot name a file in the current
+// folder; when neither folder can be known, the path is empty and no file is read or written.
+SettingsPlace FindSettingsPlace(const QByteArray& name) {
+  const QByteArray program = ProgramFolder();
+  const QByteArray user = UserFolder();
+  QByteArray own = user.isEmpty() ? QByteArray() : user + name;
+  if (program.isEmpty()) return {own, !own.isEmpty(), QByteArray()};
+  QByteArray beside = program + name;
+  if (own.isEmpty()) return {std::move(beside), false, QByteArray()};
+  if (!FolderTakesNewFiles(program, name)) return {std::move(own), true, std::move(beside)};
+  if (AnythingBeside(beside) || !IsRegularFile(own))
+    return {std::move(beside), false, QByteArray()};
+  return {std::move(own), true, QByteArray()};
 }
 
-// The user's file starts as a copy of the administrator's, written whole or not at all.
-QByteArray SettingsFileToWrite(const QByteArray& name) {
-  const Places places = PlacesOf(name);
-  if (places.own.isEmpty()) return places.beside;
-  if (!places.beside.isEmpty() && !IsRegularFile(places.own)) {
-    const FileContents defaults = ReadRegularFile(places.beside);
-    if (defaults.state == FileContents::State::Read) WriteWholeFile(places.own, defaults.bytes);
+QByteArray SettingsFileToRead(const SettingsPlace& place) {
+  if (place.usersOwn && !place.defaults.isEmpty() && !IsRegularFile(place.file))
+    return place.defaults;
+  return place.file;
+}
+
+// The user's file starts as a copy of the administrator's, written whole or not at all, in a
+// folder made for it.
+QByteArray SettingsFileToWrite(const SettingsPlace& place) {
+  if (place.usersOwn && !IsRegularFile(place.file)) {
+    ::CreateDirectoryW(WidePath(FolderOf(place.file)).c_str(), nullptr);
+    const FileContents defaults =
+        place.defaults.isEmpty() ? FileContents() : ReadRegularFile(place.defaults);
+    if (defaults.state == FileContents::State::Read) WriteWholeFile(place.file, defaults.bytes);
   }
-  return places.own;
+  return place.file;
 }

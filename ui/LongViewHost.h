@@ -2,6 +2,7 @@
 
 #include "model/TDateTime.h"
 #include "settings/PeopleList.h"
+#include "settings/SettingsLocation.h"
 
 // What the long view follows in the main window: its dates and the people kept.
 class TLongViewHost {
@@ -11,6 +12,8 @@ class TLongViewHost {
   // The day the main chart is centred on, time of day included.
   virtual TDateTime ViewInstant() const = 0;
   virtual PeopleList& People() = 0;
+  // The settings file of the run, where the save dialogs' folder is kept.
+  virtual const SettingsPlace& SettingsFile() const = 0;
 
  protected:
   ~TLongViewHost() = default;

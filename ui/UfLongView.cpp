@@ -18,6 +18,7 @@
 #include "access/Announcement.h"
 #include "components/TMarsCaption.h"
 #include "components/TMultiLang.h"
+#include "export/LongViewDays.h"
 #include "export/LongViewFiles.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -29,6 +30,7 @@
 #include "ui/IsolatedText.h"
 #include "ui/LongViewChart.h"
 #include "ui/LongViewHost.h"
+#include "ui/SaveLocation.h"
 
 namespace {
 
@@ -355,12 +357,22 @@ void TfrmLongView::showEvent(QShowEvent* event) {
   chart_->setFocus(Qt::OtherFocusReason);
 }
 
+// The span's first and last days; the viewed day when the span reaches beyond the calendar.
+QString TfrmLongView::SuggestedName() const {
+  const LongViewScene scene = chart_->Scene();
+  const std::optional<std::vector<LongViewDay>> days = LongViewDays(scene);
+  if (!days || days->empty()) return SuggestedFileName(scene.ViewDate, scene.ViewDate, u"png");
+  return SuggestedFileName(days->front().Date, days->back().Date, u"png");
+}
+
 void TfrmLongView::btSaveAsClick() {
   const QString filters = Lang->Word("dlgPngFilter") + " (*.png);;" + Lang->Word("dlgSvgFilter") +
                           " (*.svg);;" + Lang->Word("dlgPdfFilter") + " (*.pdf);;" +
                           Lang->Word("dlgCsvFilter") + " (*.csv)";
   QString chosenFilter;
-  QString path = AskSaveFileName(this, Label(btSaveAs->text()), filters, &chosenFilter);
+  QString path =
+      AskSaveFileName(this, Label(btSaveAs->text()),
+                      SaveStartPath(host_.SettingsFile(), SuggestedName()), filters, &chosenFilter);
   if (path.isEmpty()) return;
   // A name typed without an extension takes that of the type chosen in the dialog.
   if (QFileInfo(path).suffix().isEmpty()) {
@@ -371,7 +383,7 @@ void TfrmLongView::btSaveAsClick() {
   scene.Pointer.reset();
   const std::optional<LongViewSaveFailure> failure =
       SaveLongView(path, scene, Texts(), chart_->size(), Lang->Word(QStringLiteral("@BirthDate")));
-  if (!failure) return;
+  if (!failure) return KeepSaveFolder(host_.SettingsFile(), path);
   using Kind = LongViewSaveFailure::Kind;
   const QString native = QDir::toNativeSeparators(failure->Path);
   switch (failure->What) {

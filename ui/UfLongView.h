@@ -69,6 +69,7 @@ class TfrmLongView : public TForm {
   void ShowReadout(bool byKeyboard = false);
   LongViewScene SceneFromControls() const;
   LongViewTexts Texts() const;
+  QString SuggestedName() const;
 
   TLongViewHost& host_;
   TMultiLang* Lang = nullptr;

@@ -32,6 +32,7 @@
 #include "model/TDateTime.h"
 #include "settings/LongViewSection.h"
 #include "settings/RemindersSection.h"
+#include "settings/SettingsLocation.h"
 #include "ui/CriticalDaysText.h"
 #include "ui/LongViewHost.h"
 #include "ui/PeopleHost.h"
@@ -123,6 +124,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost, public TL
   void mnyLongViewClick();
   TfrmLongView* LongView() const;
   TDateTime ViewInstant() const override { return state_.ViewDate; }
+  const SettingsPlace& SettingsFile() const override { return settingsPlace_; }
   // At start: the long view again when it was open at the last close.
   void ShowLongViewIfOpenAtClose();
 
@@ -214,6 +216,7 @@ class TfrmMain : public TForm, public TSeekTarget, public TPeopleHost, public TL
   PeopleList people_;
   std::vector<Person> peopleRead_;  // as the settings file last held them
   ReminderSettings reminders_;
+  SettingsPlace settingsPlace_;  // decided by the start's read, for every write of the run
   TReminders* remindersRunning_ = nullptr;  // only while reminders are on
   QPointer<TfrmReminders> frmReminders_;
 };

@@ -17,6 +17,7 @@
 #include "settings/SavedSettings.h"
 #include "ui/DialogPattern.h"
 #include "ui/Reminders.h"
+#include "ui/SaveLocation.h"
 #include "ui/UfReminders.h"
 #include "ui/WebSite.h"
 #include "ui/fbio.h"
@@ -60,7 +61,7 @@ void TfrmMain::mnyRemindersClick() {
 void TfrmMain::ChangeReminders(const ReminderSettings& settings,
                                std::optional<bool> startWithSession) {
   if (WithoutLastDay(settings) != WithoutLastDay(reminders_)) {
-    const QByteArray failed = WriteReminderSettings(settings);
+    const QByteArray failed = WriteReminderSettings(settingsPlace_, settings);
     if (!failed.isEmpty())
       ShowMessage(Word("msgNotWritten").arg(QDir::toNativeSeparators(DecodePath(failed))));
   }
@@ -84,7 +85,7 @@ bool TfrmMain::StartsWithSession() const {
 // A file that cannot take it only means a reminder may come again at the next start.
 void TfrmMain::RemindedTo(int32_t day) {
   reminders_.LastDay = day;
-  WriteLastReminded(day);
+  WriteLastReminded(settingsPlace_, day);
 }
 
 void TfrmMain::ShowDay(int32_t day) {
@@ -109,16 +110,20 @@ QSystemTrayIcon* TfrmMain::TrayIcon() const {
 }
 
 void TfrmMain::mnyExportCriticalClick() {
-  QString path = AskSaveFileName(this, ui_->mnyExportCritical->text().remove('&'),
-                                 Word("dlgIcsFilter") + QStringLiteral(" (*.ics)"), nullptr);
+  const auto today = static_cast<int32_t>(WholeDay(Now()));
+  const int32_t lastDay = today + kExportDays - 1;
+  QString path =
+      AskSaveFileName(this, ui_->mnyExportCritical->text().remove('&'),
+                      SaveStartPath(settingsPlace_, SuggestedFileName(today, lastDay, u"ics")),
+                      Word("dlgIcsFilter") + QStringLiteral(" (*.ics)"), nullptr);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
   const CriticalDaysWords words = CriticalWords();
-  const auto today = static_cast<int32_t>(WholeDay(Now()));
-  const std::vector<PersonDay> days = CriticalDaysOf(
-      BirthDateAndPeople(BirthDay(), people_.People(), words.Me()), today, today + kExportDays - 1);
+  const std::vector<PersonDay> days =
+      CriticalDaysOf(BirthDateAndPeople(BirthDay(), people_.People(), words.Me()), today, lastDay);
   const QByteArray calendar =
       ICalendarText(CriticalDayEvents(days, words), QDateTime::currentDateTimeUtc());
   if (const std::optional<QString> reason = WriteCalendar(EncodePath(path), calendar))
-    ShowMessage(Word("msgSaveWrite").arg(QDir::toNativeSeparators(path), *reason));
+    return ShowMessage(Word("msgSaveWrite").arg(QDir::toNativeSeparators(path), *reason));
+  KeepSaveFolder(settingsPlace_, path);
 }

@@ -6,6 +6,7 @@
 #include "files/FilePath.h"
 #include "platform/Dialogs.h"
 #include "platform/SaveFileDialog.h"
+#include "ui/SaveLocation.h"
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
@@ -22,13 +23,14 @@ void TfrmMain::mnySaveChartClick() {
   const QString filters =
       Lang->Word("dlgPngFilter") + " (*.png);;" + Lang->Word("dlgCsvFilter") + " (*.csv)";
   QString chosenFilter;
-  QString path =
-      AskSaveFileName(this, ui_->mnySaveChart->text().remove('&'), filters, &chosenFilter);
+  const QString name = SuggestedFileName(state_.ViewDate, state_.ViewDate, u"png");
+  QString path = AskSaveFileName(this, ui_->mnySaveChart->text().remove('&'),
+                                 SaveStartPath(settingsPlace_, name), filters, &chosenFilter);
   if (path.isEmpty()) return;
   // A name typed without an extension takes that of the type chosen in the dialog.
   if (QFileInfo(path).suffix().isEmpty()) path += '.' + FilterSuffix(chosenFilter);
   const std::optional<ChartSaveFailure> failure = SaveChart(EncodePath(path), CurrentChart());
-  if (!failure) return;
+  if (!failure) return KeepSaveFolder(settingsPlace_, path);
   using Kind = ChartSaveFailure::Kind;
   const QString native = QDir::toNativeSeparators(path);
   switch (failure->What) {

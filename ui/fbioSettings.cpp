@@ -14,8 +14,8 @@
 
 // A day outside the birth date field's range puts the field at the nearest end of it. A file
 // without a language, or none, is a first start, in the user's language when the interface
-// speaks it. The file is found afresh for every read and write: nothing about it is kept in
-// between.
+// speaks it. This read decides where the run keeps the file, and every write of the run goes
+// there; what the file holds is read afresh for each write.
 void TfrmMain::LoadSettings() {
   SavedSettings saved = ReadSavedSettings(Now());
   if (!saved.TooLarge.isEmpty()) {
@@ -30,6 +30,7 @@ void TfrmMain::LoadSettings() {
   people_ = PeopleList(std::move(saved.People));
   longViewRead_ = saved.LongView;
   reminders_ = saved.Reminders;
+  settingsPlace_ = std::move(saved.Place);
 }
 
 // What this run did to the people goes into the [People] the file holds at the close, so that
@@ -41,6 +42,7 @@ void TfrmMain::SaveSettings() {
   if (frmLongView_) longView = frmLongView_->Settings();
   const bool changed = people_.People() != peopleRead_;
   const SettingsWrite write = WriteSavedSettings(
+      settingsPlace_,
       {ui_->TheDate->Date(), Now(), Lang->ActiveLanguage(), changed ? &peopleRead_ : nullptr,
        changed ? &people_.People() : nullptr, longView ? &*longView : nullptr});
   if (write.Written) {

@@ -10,39 +10,19 @@
 
 #include "files/FilePath.h"
 #include "files/ProgramFolder.h"
+#include "files/WholeFileParts.h"
 #include "settings/SystemInstall.h"
 #include "support/ScopedSeam.h"
+#include "support/SetEnvironment.h"
 
 namespace {
-
-// An environment variable set for one case and put back afterwards.
-class SetEnvironment {
- public:
-  SetEnvironment(const char* name, const QByteArray& value)
-      : name_(name), saved_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
-  }
-  ~SetEnvironment() {
-    if (wasSet_)
-      qputenv(name_, saved_);
-    else
-      qunsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  QByteArray saved_;
-  bool wasSet_;
-};
 
 enum class Config { Absolute, Unset, Relative };
 
 struct LocationCase {
   const char* name;
   bool programFolderWritable;
+  bool besideFileExists;
   bool userFileExists;
   Config config;
   const char* read;   // under the temporary folder
@@ -59,6 +39,12 @@ class Folders : public testing::Test {
   }
   void TearDown() override { ::chmod(Path("program").constData(), 0755); }
   QByteArray Path(const char* under) const { return EncodePath(root.path()) + '/' + under; }
+  void PutFile(const QByteArray& path, const QByteArray& bytes = QByteArray()) const {
+    ASSERT_TRUE(QDir().mkpath(DecodePath(FolderOf(path))));
+    QFile file(DecodePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
 
   QTemporaryDir root;
   ScopedSeam<FolderSource> programFolder{SetProgramFolder, [this] { return Path("program/"); }};
@@ -73,34 +59,103 @@ TEST_P(SettingsLocation, BesideTheProgramOrInTheUsersOwnFolder) {
                                                  : c.config == Config::Relative ? QByteArray("xdg")
                                                                                 : QByteArray());
   if (c.userFileExists) {
-    const QByteArray own =
-        c.config == Config::Absolute ? Path("xdg/ondulor") : Path("home/.config/ondulor");
-    ASSERT_TRUE(QDir().mkpath(DecodePath(own)));
-    QFile file(DecodePath(own + "/ondulor.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    PutFile(c.config == Config::Absolute ? Path("xdg/ondulor/ondulor.ini")
+                                         : Path("home/.config/ondulor/ondulor.ini"));
   }
+  if (c.besideFileExists) PutFile(Path("program/ondulor.ini"));
   if (!c.programFolderWritable) {
     ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
   }
 
-  EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path(c.read));
-  EXPECT_EQ(SettingsFileToWrite("ondulor.ini"), Path(c.write));
+  const SettingsPlace place = FindSettingsPlace("ondulor.ini");
+  EXPECT_EQ(SettingsFileToRead(place), Path(c.read));
+  EXPECT_EQ(SettingsFileToWrite(place), Path(c.write));
+}
+
+// A writable program folder keeps the file beside the program unless only the user has one: a
+// program installed anew where it may write keeps what it kept where it could not.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsLocation,
+    testing::Values(
+        LocationCase{"WritableBothFiles", true, true, true, Config::Absolute, "program/ondulor.ini",
+                     "program/ondulor.ini"},
+        LocationCase{"WritableBesideOnly", true, true, false, Config::Absolute,
+                     "program/ondulor.ini", "program/ondulor.ini"},
+        LocationCase{"WritableUserFileOnly", true, false, true, Config::Absolute,
+                     "xdg/ondulor/ondulor.ini", "xdg/ondulor/ondulor.ini"},
+        LocationCase{"WritableUserFileOnlyConfigUnset", true, false, true, Config::Unset,
+                     "home/.config/ondulor/ondulor.ini", "home/.config/ondulor/ondulor.ini"},
+        LocationCase{"WritableNoFile", true, false, false, Config::Absolute, "program/ondulor.ini",
+                     "program/ondulor.ini"},
+        LocationCase{"ProtectedNoUserFile", false, false, false, Config::Absolute,
+                     "xdg/ondulor/ondulor.ini", "xdg/ondulor/ondulor.ini"},
+        LocationCase{"ProtectedWithUserFile", false, false, true, Config::Absolute,
+                     "xdg/ondulor/ondulor.ini", "xdg/ondulor/ondulor.ini"},
+        LocationCase{"ConfigUnset", false, false, true, Config::Unset,
+                     "home/.config/ondulor/ondulor.ini", "home/.config/ondulor/ondulor.ini"},
+        LocationCase{"ConfigRelative", false, false, false, Config::Relative,
+                     "home/.config/ondulor/ondulor.ini", "home/.config/ondulor/ondulor.ini"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What may change in the file system while the program runs.
+enum class Change { FolderTurnsWritable, FolderTurnsProtected, UserFileAppears, BesideFileGoes };
+
+struct RunCase {
+  const char* name;
+  bool writableAtStart;
+  bool besideFile, userFile;  // at the start
+  Change change;
+  const char* file;  // the one read and written, under the temporary folder
+};
+
+constexpr const char* kBeside = "program/ondulor.ini";
+constexpr const char* kOwnFile = "xdg/ondulor/ondulor.ini";
+
+class DuringARun : public Folders, public testing::WithParamInterface<RunCase> {};
+
+// The place the start's read found is where the writes go, whatever changed meanwhile: a second
+// file would lack the sections the first one holds.
+TEST_P(DuringARun, TheWritesGoWhereTheStartRead) {
+  const RunCase& c = GetParam();
+  const SetEnvironment config("XDG_CONFIG_HOME", Path("xdg"));
+  const QByteArray beside = Path("program/ondulor.ini"), own = Path("xdg/ondulor/ondulor.ini");
+  if (c.besideFile) PutFile(beside, "[People]\r\n");
+  if (c.userFile) PutFile(own, "[People]\r\n");
+  if (!c.writableAtStart) {
+    ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
+  }
+  const SettingsPlace place = FindSettingsPlace("ondulor.ini");
+  ASSERT_EQ(SettingsFileToRead(place), Path(c.file));
+
+  switch (c.change) {
+    case Change::FolderTurnsWritable:
+      ASSERT_EQ(::chmod(Path("program").constData(), 0755), 0);
+      break;
+    case Change::FolderTurnsProtected:
+      ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
+      break;
+    case Change::UserFileAppears:
+      PutFile(own);
+      break;
+    case Change::BesideFileGoes:
+      ASSERT_TRUE(QFile::remove(DecodePath(beside)));
+      break;
+  }
+  EXPECT_EQ(SettingsFileToWrite(place), Path(c.file));
+  EXPECT_EQ(SettingsFileToRead(place), Path(c.file));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsLocation,
-    testing::Values(LocationCase{"WritableProgramFolder", true, true, Config::Absolute,
-                                 "program/ondulor.ini", "program/ondulor.ini"},
-                    LocationCase{"ProtectedNoUserFile", false, false, Config::Absolute,
-                                 "xdg/ondulor/ondulor.ini", "xdg/ondulor/ondulor.ini"},
-                    LocationCase{"ProtectedWithUserFile", false, true, Config::Absolute,
-                                 "xdg/ondulor/ondulor.ini", "xdg/ondulor/ondulor.ini"},
-                    LocationCase{"ConfigUnset", false, true, Config::Unset,
-                                 "home/.config/ondulor/ondulor.ini",
-                                 "home/.config/ondulor/ondulor.ini"},
-                    LocationCase{"ConfigRelative", false, false, Config::Relative,
-                                 "home/.config/ondulor/ondulor.ini",
-                                 "home/.config/ondulor/ondulor.ini"}),
+    Cases, DuringARun,
+    testing::Values(RunCase{"ProtectedTurnsWritable", false, false, true,
+                            Change::FolderTurnsWritable, kOwnFile},
+                    RunCase{"ProtectedTurnsWritableAtAFirstStart", false, false, false,
+                            Change::FolderTurnsWritable, kOwnFile},
+                    RunCase{"WritableTurnsProtected", true, true, false,
+                            Change::FolderTurnsProtected, kBeside},
+                    RunCase{"UserFileAppearsAtAFirstStart", true, false, false,
+                            Change::UserFileAppears, kBeside},
+                    RunCase{"BesideFileGoes", true, true, true, Change::BesideFileGoes, kBeside}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A program folder that cannot be known (empty) or opened (longer than the system takes) sends
@@ -111,8 +166,9 @@ TEST_F(Folders, AnUnknownProgramFolderMeansTheUsersOwnFolder) {
        {QByteArray(), Path("program/") + QByteArray(PATH_MAX, 'a') + "/"}) {
     SCOPED_TRACE(folder.size());
     const ScopedSeam<FolderSource> unknown(SetProgramFolder, [folder] { return folder; });
-    EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
-    EXPECT_EQ(SettingsFileToWrite("ondulor.ini"), Path("xdg/ondulor/ondulor.ini"));
+    const SettingsPlace place = FindSettingsPlace("ondulor.ini");
+    EXPECT_EQ(SettingsFileToRead(place), Path("xdg/ondulor/ondulor.ini"));
+    EXPECT_EQ(SettingsFileToWrite(place), Path("xdg/ondulor/ondulor.ini"));
   }
 }
 
@@ -137,22 +193,17 @@ TEST_P(UserFileStart, CopiesOnlyTheSharedRegularFileForTheUserAlone) {
   const SetEnvironment home("HOME", Path("home"));
   const SetEnvironment config("XDG_CONFIG_HOME", QByteArray());
   const QByteArray shared = Path("program/ondulor.ini");
-  const auto put = [](const QByteArray& path, const QByteArray& bytes) {
-    QFile file(DecodePath(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  };
   switch (c.shared) {
     case Shared::None:
       break;
     case Shared::Small:
-      put(shared, kSite);
+      PutFile(shared, kSite);
       break;
     case Shared::Large:
-      put(shared, kLargeSite);
+      PutFile(shared, kLargeSite);
       break;
     case Shared::LinkToSecret:
-      put(Path("secret"), "root:secret\n");
+      PutFile(Path("secret"), "root:secret\n");
       ASSERT_EQ(::chmod(Path("secret").constData(), 0600), 0);
       ASSERT_EQ(::symlink(Path("secret").constData(), shared.constData()), 0);
       break;
@@ -162,7 +213,7 @@ TEST_P(UserFileStart, CopiesOnlyTheSharedRegularFileForTheUserAlone) {
   }
   ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
 
-  const QByteArray own = SettingsFileToWrite("ondulor.ini");
+  const QByteArray own = SettingsFileToWrite(FindSettingsPlace("ondulor.ini"));
   EXPECT_EQ(own, Path("home/.config/ondulor/ondulor.ini"));
   QFile copy(DecodePath(own));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -243,10 +294,11 @@ TEST_P(AdministratorsDefaults, AreReadAndCopiedByOneRule) {
     ASSERT_EQ(::chmod(Path("program").constData(), 0555), 0);
   }
 
-  EXPECT_EQ(SettingsFileToRead("ondulor.ini"), Path(c.read));
-  const QByteArray written = SettingsFileToWrite("ondulor.ini");
+  const SettingsPlace place = FindSettingsPlace("ondulor.ini");
+  EXPECT_EQ(SettingsFileToRead(place), Path(c.read));
+  const QByteArray written = SettingsFileToWrite(place);
   ASSERT_EQ(written, Path(kOwn));
-  EXPECT_EQ(SettingsFileToRead("ondulor.ini"), written);
+  EXPECT_EQ(SettingsFileToRead(place), written);
   QFile own(DecodePath(written));
   ASSERT_TRUE(own.open(QIODevice::ReadOnly));
   EXPECT_EQ(own.readAll(), c.copied);

@@ -163,8 +163,8 @@ TEST_F(RemindersTest, ShowBringsTheWindowToTheDay) {
 TEST_F(RemindersTest, ExportsEveryonesCriticalDaysFromTheFileMenu) {
   Start(kFamily);
   const QString path = programFolder.filePath("days");
-  ScopedSeam<SaveFileAsker> dialog{SetSaveFileAsker,
-                                   [&](QWidget*, const QString&, const QString& filters, QString*) {
+  ScopedSeam<SaveFileAsker> dialog{SetSaveFileAsker, [&](QWidget*, const QString&, const QString&,
+                                                         const QString& filters, QString*) {
                                      EXPECT_EQ(filters, "iCalendar file (*.ics)");
                                      return path;
                                    }};

@@ -39,13 +39,13 @@ class SaveChartTest : public MainWindowTest {
   QString answer;
   int answerFilter = 0;
   QString asked;
-  ScopedSeam<SaveFileAsker> dialog{
-      SetSaveFileAsker,
-      [this](QWidget*, const QString& caption, const QString& filters, QString* chosen) {
-        asked = caption + " | " + filters;
-        *chosen = filters.split(";;").value(answerFilter);
-        return answer;
-      }};
+  ScopedSeam<SaveFileAsker> dialog{SetSaveFileAsker,
+                                   [this](QWidget*, const QString& caption, const QString&,
+                                          const QString& filters, QString* chosen) {
+                                     asked = caption + " | " + filters;
+                                     *chosen = filters.split(";;").value(answerFilter);
+                                     return answer;
+                                   }};
 };
 
 // The picture the command line writes for a size is the one the window shows at that size,

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <optional>
@@ -299,6 +300,58 @@ TEST_F(Settings, AProtectedProgramFolderKeepsTheSettingsInTheUsersFolder) {
   ASSERT_TRUE(
       QFile::setPermissions(programFolder.path(), folderReadOnly | QFileDevice::WriteOwner));
   EXPECT_EQ(Get(), shared) << "the file beside the program is left alone";
+}
+#endif
+
+#ifndef _WIN32  // The fixture keeps the user's file in a folder of its own only on POSIX systems.
+// The user's own file, with no file beside the program: a program installed anew in a folder it
+// may write keeps the birth date, language and people it kept where it could not. A folder that
+// becomes writable during the run gets no second file: the close writes the user's file the
+// start chose, made at a first start.
+TEST_F(Settings, TheUsersOwnFileIsKeptWhenTheProgramFolderMayBeWritten) {
+  const QByteArray kept =
+      "[Options]\r\nLast BirthDate=400\r\nLang=1\r\n[People]\r\nPerson1=27378,Anna\r\n";
+  const QByteArray keptWritten =
+      "[Options]\r\nLast BirthDate=400\r\nLang=1\r\nLast Use=36595\r\n"
+      "[People]\r\nPerson1=27378,Anna\r\n";
+  const auto folderReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+  struct Case {
+    const char* name;
+    bool writableAtStart;
+    QByteArray own;  // the user's file at the start; none when null
+    size_t people;
+    QByteArray written;
+  } cases[] = {
+      {"installed anew where it may write", true, kept, 1, keptWritten},
+      {"folder writable by the close", false, kept, 1, keptWritten},
+      {"first start, folder writable by the close", false, QByteArray(), 0,
+       "[Options]\r\nLast BirthDate=36595\r\nLast Use=36595\r\nLang=0\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile own(userConfig.filePath("ondulor/ondulor.ini"));
+    own.remove();
+    if (!c.own.isNull()) {
+      ASSERT_TRUE(QDir().mkpath(userConfig.filePath("ondulor")));
+      ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+      own.write(c.own);
+      own.close();
+    }
+    if (!c.writableAtStart) {
+      ASSERT_TRUE(QFile::setPermissions(programFolder.path(), folderReadOnly));
+    }
+    CreateWindow();
+    EXPECT_EQ(window->People().People().size(), c.people);
+    ASSERT_TRUE(
+        QFile::setPermissions(programFolder.path(), folderReadOnly | QFileDevice::WriteOwner));
+    window->close();
+    window.reset();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(SettingsPath()));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), c.written);
+    own.close();
+  }
 }
 #endif
 
