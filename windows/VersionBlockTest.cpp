@@ -46,7 +46,8 @@ TEST(VersionBlock, NamesVersionPublisherAndCopyright) {
 }
 
 // The width of the main icon's image that Windows picks for a size: the exact one when the icon
-// holds it, so that Explorer and the Start menu never enlarge a small one.
+// holds it, so that Explorer, the Start menu, the taskbar and the title bars never enlarge or
+// shrink another at any scale from 100 to 300 %.
 int MainIconWidth(int size) {
   HICON icon = static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, 0));
@@ -63,7 +64,7 @@ int MainIconWidth(int size) {
 }
 
 TEST(VersionBlock, MainIconHoldsEverySizeWindowsAsksFor) {
-  for (int size : {16, 24, 32, 48, 256})
+  for (int size : {16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 256})
     EXPECT_EQ(MainIconWidth(size), size) << size;
 }
 
