@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "platform/DisplayProbe.h"
+#include "platform/WideArguments.h"
 #include "platform/WindowSystemStart.h"
 #include "ui/CommandLine.h"
 #include "ui/Startup.h"
 
 int main(int argc, char** argv) {
-  const CommandLine commandLine = ReadCommandLine(CommandLineArguments(argc, argv));
+  const CommandLine commandLine =
+      ReadCommandLine(WideArguments().value_or(CommandLineArguments(argc, argv)));
   if (commandLine.answer) return PrintAnswer(*commandLine.answer);
   if (commandLine.criticalDays) {
     QCoreApplication app(argc, argv);

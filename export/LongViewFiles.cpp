@@ -7,10 +7,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "export/ChartExport.h"
 #include "export/LongViewDays.h"
+#include "export/SvgPicture.h"
 #include "files/FilePath.h"
 #include "files/WholeFileWrite.h"
 
@@ -94,19 +94,11 @@ QImage LongViewImage(const LongViewScene& scene, const LongViewTexts& texts, QSi
 }
 
 QByteArray LongViewSvg(const LongViewScene& scene, const LongViewTexts& texts, QSize size) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  // The size is written in millimetres: at the pixels' own 96 per inch it reads back as pixels.
-  svg.setResolution(96);
-  svg.setTitle(QStringLiteral("Ondulor"));
+  SvgPicture svg(size, QStringLiteral("Ondulor"));
   QPainter painter(&svg);
   Paint(painter, scene, texts, size, 1, DaysOrNone(scene));
   painter.end();
-  return bytes;
+  return svg.Document();
 }
 
 QByteArray LongViewPdf(const LongViewScene& scene, const LongViewTexts& texts,

@@ -76,6 +76,8 @@ WriteTarget WriteTargetOf(const QByteArray& path) {
 WriteOutcome WriteWholeFile(const QByteArray& path, const QByteArray& bytes) {
   const WriteTarget target = WriteTargetOf(path);
   if (target.Refusal != WriteRefusal::None) return {false, target.Refusal, 0};
+  // A folder that is not there is told as such, not as a right refused.
+  if (!Exists(FolderOf(path))) return {false, WriteRefusal::None, ENOENT};
   if (!MayWriteWholeFile(path)) return {false, WriteRefusal::None, EACCES};
   ClearLeftovers(path);
   QByteArray temporary;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <optional>
 
 #include "files/FilePath.h"
 #include "files/ProgramFolder.h"
@@ -48,17 +47,16 @@ TEST_F(Folders, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
 // application data, which is read from then on; an unknown folder sends the reads there at once.
 TEST_F(Folders, AFolderThatTakesNoFileSendsTheSettingsToApplicationData) {
   ASSERT_FALSE(qEnvironmentVariable("APPDATA").isEmpty());
-  std::optional<ScopedSeam<FolderSource>> program;
-  program.emplace(SetProgramFolder, [this] { return Path("missing/"); });
-  EXPECT_EQ(SettingsFileToRead(name), Path("missing/") + name);
-  EXPECT_EQ(SettingsFileToWrite(name), UserFile());
-  QFile own(DecodePath(UserFile()));
-  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-  own.close();
-  EXPECT_EQ(SettingsFileToRead(name), UserFile());
-
-  program.reset();
-  program.emplace(SetProgramFolder, [] { return QByteArray(); });
+  {
+    const ScopedSeam<FolderSource> program(SetProgramFolder, [this] { return Path("missing/"); });
+    EXPECT_EQ(SettingsFileToRead(name), Path("missing/") + name);
+    EXPECT_EQ(SettingsFileToWrite(name), UserFile());
+    QFile own(DecodePath(UserFile()));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    EXPECT_EQ(SettingsFileToRead(name), UserFile());
+  }
+  const ScopedSeam<FolderSource> unknown(SetProgramFolder, [] { return QByteArray(); });
   EXPECT_EQ(SettingsFileToRead(name), UserFile());
   EXPECT_EQ(SettingsFileToWrite(name), UserFile());
 }

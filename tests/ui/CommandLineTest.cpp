@@ -153,6 +153,9 @@ TEST(ExportArguments, DatesAndSizesAreReadStrictly) {
 
 // The name of the file to write reaches it as the bytes the system gave, valid text or not.
 TEST(ReadingAnExportPath, KeepsTheBytesOfTheName) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "Windows gives the program its arguments as UTF-16 text, not bytes";
+#endif
   for (const QByteArray& name : {QByteArray("bad\xff.png"), QByteArray("\xc3\xa5sa.csv"),
                                  QByteArray("over\xc0\xaflong\xed\xa0\x80.png")}) {
     char program[] = "ondulor", option[] = "--export";

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimeEdit>
@@ -57,8 +58,19 @@ class RemindersTest : public MainWindowTest {
   T* Part(const char* name) {
     return Child<T>(window->findChild<TfrmReminders*>(), name);
   }
-  QString AutostartFile() const {
-    return userConfig.filePath(QStringLiteral("autostart/%1.desktop").arg(kApplicationId));
+  // The command the session starts, empty when it starts none: an autostart entry on Linux,
+  // the user's Run value on Windows.
+  QString Autostart() const {
+#ifdef Q_OS_WIN
+    return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\"
+                                    "CurrentVersion\\Run"),
+                     QSettings::NativeFormat)
+        .value(QString::fromLatin1(kApplicationName))
+        .toString();
+#else
+    QFile entry(userConfig.filePath(QStringLiteral("autostart/%1.desktop").arg(kApplicationId)));
+    return entry.open(QIODevice::ReadOnly) ? QString::fromUtf8(entry.readAll()) : QString();
+#endif
   }
   QStringList Whom() {
     QStringList rows;
@@ -76,7 +88,7 @@ TEST_F(RemindersTest, NothingNewForAUserWhoNeverOpensThem) {
   EXPECT_FALSE(window->findChild<TfrmReminders*>()) << "made at its first use";
   window->close();
   EXPECT_FALSE(Saved().contains("[Reminders]"));
-  EXPECT_FALSE(QFile::exists(AutostartFile()));
+  EXPECT_TRUE(Autostart().isEmpty());
 }
 
 TEST_F(RemindersTest, OkKeepsWhatTheWindowShowsAtOnce) {
@@ -104,9 +116,7 @@ TEST_F(RemindersTest, OkKeepsWhatTheWindowShowsAtOnce) {
       saved.contains("[Reminders]\r\nEnabled=1\r\nDaysAhead=7\r\nTime=18:30\r\n"
                      "Only=double\r\nExclude=Bo\r\n"))
       << saved.constData();
-  QFile autostart(AutostartFile());
-  ASSERT_TRUE(autostart.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(autostart.readAll().contains(" --tray\n"));
+  EXPECT_TRUE(Autostart().contains(QStringLiteral(" --tray"))) << Autostart().toStdString();
   EXPECT_TRUE(messages.empty());
 
   Open();
@@ -114,19 +124,19 @@ TEST_F(RemindersTest, OkKeepsWhatTheWindowShowsAtOnce) {
   EXPECT_EQ(Whom(), (QStringList{"Anna+", "Bo-"}));
   Part<QCheckBox>("chkAutostart")->setChecked(false);
   Part<QPushButton>("btCancel")->click();
-  EXPECT_TRUE(QFile::exists(AutostartFile())) << "Cancel changes nothing";
+  EXPECT_FALSE(Autostart().isEmpty()) << "Cancel changes nothing";
   // Return on a focused Cancel cancels; elsewhere it is OK.
   Open();
   Part<QCheckBox>("chkAutostart")->setChecked(false);
   Part<QCheckBox>("chkEnabled")->setChecked(false);
   Part<QPushButton>("btCancel")->setFocus();
   QTest::keyClick(Part<QPushButton>("btCancel"), Qt::Key_Return);
-  EXPECT_TRUE(QFile::exists(AutostartFile()));
+  EXPECT_FALSE(Autostart().isEmpty());
   Open();
   Part<QCheckBox>("chkAutostart")->setChecked(false);
   Part<QCheckBox>("chkEnabled")->setChecked(false);
   QTest::keyClick(Part<QSpinBox>("spnDaysAhead"), Qt::Key_Return);
-  EXPECT_FALSE(QFile::exists(AutostartFile()));
+  EXPECT_TRUE(Autostart().isEmpty());
   EXPECT_TRUE(Saved().contains("Enabled=0\r\n"));
 }
 

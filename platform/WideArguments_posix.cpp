@@ -1,0 +1,5 @@
+#include "platform/WideArguments.h"
+
+std::optional<QStringList> WideArguments() {
+  return std::nullopt;
+}
