@@ -11,9 +11,11 @@
 namespace {
 
 // The sizes offered to the desktop, which picks among them for the window's icon
-// (_NET_WM_ICON) and a StatusNotifierItem's; a size asked directly is drawn as asked.
-const QList<QSize> kOfferedSizes{{16, 16}, {22, 22}, {24, 24},   {32, 32},  {48, 48},
-                                 {64, 64}, {96, 96}, {128, 128}, {256, 256}};
+// (_NET_WM_ICON) and a StatusNotifierItem's: those of the Windows icon up to 128, and the tray's
+// 22. Each goes into the window's property at the screen's scale, so none is larger than a
+// window switcher shows. A size asked directly is drawn as asked.
+const QList<QSize> kOfferedSizes{{16, 16}, {20, 20}, {22, 22}, {24, 24}, {32, 32},  {40, 40},
+                                 {48, 48}, {64, 64}, {80, 80}, {96, 96}, {128, 128}};
 
 // Draws the program's picture afresh at every size asked, with no icon engine plugin: Qt's
 // own for SVG is a plugin that an installed or unpacked program might not find. The drawing is

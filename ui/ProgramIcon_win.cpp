@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <set>
@@ -41,12 +42,10 @@ std::set<int> MainIconSizes(HMODULE module) {
   return sizes;
 }
 
-}  // namespace
-
 // Read back from the program file, the icon Explorer shows for it, each of its pictures at its own
 // size: Windows asks a window for its small and large icon, and the notification area for its
 // own, at the screen's scale, and finds each size whole.
-QIcon ProgramIcon() {
+QIcon MainIcon() {
   const HMODULE module = GetModuleHandleW(nullptr);
   QIcon icon;
   for (int size : MainIconSizes(module)) {
@@ -57,4 +56,20 @@ QIcon ProgramIcon() {
     DestroyIcon(picture);
   }
   return icon;
+}
+
+}  // namespace
+
+// Read once, as every window and the notification icon take it: reading all the pictures costs
+// milliseconds. They go with the application.
+QIcon ProgramIcon() {
+  static QIcon* icon = nullptr;
+  if (!icon) {
+    icon = new QIcon(MainIcon());
+    qAddPostRoutine([] {
+      delete icon;
+      icon = nullptr;
+    });
+  }
+  return *icon;
 }

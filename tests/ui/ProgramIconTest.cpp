@@ -46,6 +46,7 @@ TEST_P(ProgramIconScale, HasThePixelsOfTheScreen) {
   const auto [size, scale] = GetParam();
   const int pixels = qRound(size * scale);
   const QIcon icon = ProgramIcon();
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(pixels, pixels)));
   const QPixmap scaled = icon.pixmap(QSize(size, size), scale);
   EXPECT_EQ(scaled.size(), QSize(pixels, pixels));
   EXPECT_EQ(scaled.devicePixelRatio(), scale);
