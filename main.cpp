@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "platform/DisplayProbe.h"
+#include "platform/ParentConsole.h"
 #include "platform/WideArguments.h"
 #include "platform/WindowSystemStart.h"
 #include "ui/CommandLine.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
   const CommandLine commandLine =
       ReadCommandLine(WideArguments().value_or(CommandLineArguments(argc, argv)));
+  if (commandLine.answer || commandLine.criticalDays || commandLine.exportChart)
+    UseParentConsole();
   if (commandLine.answer) return PrintAnswer(*commandLine.answer);
   if (commandLine.criticalDays) {
     QCoreApplication app(argc, argv);

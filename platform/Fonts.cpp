@@ -25,6 +25,7 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitutions("MS Sans Serif",
                              QStringList{"Microsoft Sans Serif", "Liberation Sans", "Arial"});
   QFont::insertSubstitutions("Arial", QStringList{"Liberation Sans"});
+  SubstituteMissingUiFaces();
 }
 
 QFont MsSansSerif8(bool bold) {

@@ -13,4 +13,8 @@ class TVersionInfoResource : public QObject {
 
   // "1.1.0.0" for this build.
   QString FileVersion() const;
+
+  // "Copyright (C) 2026-2027 The Ondulor developers. Licence: GPL-3.0-or-later", as the Windows
+  // version block carries it.
+  QString LegalCopyright() const;
 };

@@ -17,6 +17,7 @@
 #include "platform/OneLine.h"
 #include "platform/TVersionInfoResource.h"
 #include "settings/SavedSettings.h"
+#include "ui/LicenceNotice.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ void AcceptWindowSystemOptions(QCommandLineParser& parser) {
     parser.addOption(option);
   }
 }
+
+// What Windows programs take for --help, on every system alike.
+const QString kWindowsHelp = QStringLiteral("/?");
 
 // The parser's own usage line names the running application, which does not exist yet.
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
@@ -227,11 +231,13 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   };
   if (!parser.parse(arguments)) {
     refuse(parser.errorText());
-  } else if (parser.isSet(help)) {
+  } else if (parser.isSet(help) || parser.positionalArguments().contains(kWindowsHelp)) {
     commandLine.answer = {HelpText(parser, program), 0};
   } else if (parser.isSet(version)) {
-    commandLine.answer = {QStringLiteral("Ondulor ") + TVersionInfoResource().FileVersion() + '\n',
-                          0};
+    const QStringList lines =
+        QStringList{QStringLiteral("Ondulor ") + TVersionInfoResource().FileVersion()} +
+        LicenceNotice();
+    commandLine.answer = {lines.join('\n') + '\n', 0};
   } else if (!parser.positionalArguments().isEmpty()) {
     refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
   } else if (const bool calendar =

@@ -6,11 +6,13 @@
 #include "files/ProgramFolder.h"
 #include "platform/TScreen.h"
 #include "ui/DialogPattern.h"
+#include "ui/LicenceNotice.h"
 #include "ui/WebSite.h"
 #include "ui_UfAbout.h"
 
 namespace {
 
+// The eleven lines of credits, then the licence notice.
 QString Credits() {
   const QStringList lines = {"Ondulor, written by the Ondulor team",
                              "Ondulor Software, Lyon",
@@ -23,7 +25,7 @@ QString Credits() {
                              "Swedish and Finnish: Nordic friends",
                              "",
                              ""};
-  return lines.join('\n');
+  return (lines + LicenceNotice()).join('\n');
 }
 
 // The box's place, moved up and left only as far as keeps its whole frame in the work area. A

@@ -1,6 +1,5 @@
 // The main window's ways out of the chart: the notification icon with its Restore and Quit menu,
 // the web site, the release notes and the About box.
-#include <QDesktopServices>
 #include <QDir>
 
 #include "files/FilePath.h"
@@ -10,6 +9,7 @@
 #include "platform/TGoToWeb.h"
 #include "platform/TScreen.h"
 #include "platform/TTrayIcon.h"
+#include "platform/TextFileViewer.h"
 #include "ui/ProgramIcon.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
@@ -53,15 +53,14 @@ void TfrmMain::Label10Click() {
 }
 
 // The notes installed beside the program, whatever the current folder is, named by the bytes
-// of its path, which need not be valid text. Handed to the desktop as a document, so that no
-// program is started by name from the search path.
+// of its path, which need not be valid text. No program is started by name from the search path.
 void TfrmMain::NewsClick() {
   const QByteArray folder = ProgramFolder();
   const QByteArray notes = folder + "whatsnew.txt";
   const QString shown = QDir::toNativeSeparators(DecodePath(notes));
   if (folder.isEmpty() || !IsRegularFile(notes))
     ShowMessage(QStringLiteral("The release notes %1 are missing").arg(shown));
-  else if (!QDesktopServices::openUrl(FileUrl(notes)))
+  else if (!ShowTextFile(notes))
     ShowMessage(QStringLiteral("No program could be started to show %1").arg(shown));
 }
 

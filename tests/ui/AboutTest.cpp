@@ -12,6 +12,7 @@
 #include "files/FilePath.h"
 #include "platform/TScreen.h"
 #include "support/ScopedSeam.h"
+#include "ui/LicenceNotice.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 
@@ -98,14 +99,19 @@ TEST_F(AboutTest, StaysWholeOnAScreenTooSmallForItsPlace) {
   }
 }
 
-TEST_F(AboutTest, ElevenCreditLinesWithTheWebSite) {
+// Eleven lines of credits, then the copyright and licence notice that --version prints too.
+TEST_F(AboutTest, ElevenCreditLinesWithTheWebSiteThenTheLicenceNotice) {
   const QStringList lines = Memo()->toPlainText().split('\n');
-  ASSERT_EQ(lines.size(), 11);
+  ASSERT_EQ(lines.size(), 16);
   EXPECT_TRUE(lines[0].startsWith("Ondulor"));
   EXPECT_TRUE(lines[2].contains(kContactMail));
   EXPECT_TRUE(lines[3].contains(kWebSiteUrl));
   for (int empty : {4, 9, 10})
     EXPECT_TRUE(lines[empty].isEmpty()) << empty;
+  EXPECT_TRUE(lines[11].startsWith("Copyright (C) "));
+  EXPECT_TRUE(lines[11].endsWith("Licence: GPL-3.0-or-later"));
+  EXPECT_EQ(lines.mid(11), LicenceNotice());
+  EXPECT_TRUE(lines.last().contains("NO WARRANTY"));
 }
 
 struct KeyCase {

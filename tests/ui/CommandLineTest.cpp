@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ArgumentsCase{{}, -1, ""},
                     ArgumentsCase{{"--help"}, 0, "Usage: ondulor [options]"},
                     ArgumentsCase{{"-h"}, 0, "Usage: ondulor [options]"},
+                    ArgumentsCase{{"/?"}, 0, "Usage: ondulor [options]"},
+                    ArgumentsCase{{"--tray", "/?"}, 0, "Usage: ondulor [options]"},
+                    ArgumentsCase{{"/?", "--bogus"}, 2, "ondulor: Unknown option 'bogus'."},
                     ArgumentsCase{{"--version"}, 0, "Ondulor %1"},
                     ArgumentsCase{{"-v"}, 0, "Ondulor %1"},
                     ArgumentsCase{{"--bogus"}, 2, "ondulor: Unknown option 'bogus'."},
@@ -50,6 +53,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{{"-x"}, 2, "ondulor: Unknown option 'x'."},
                     ArgumentsCase{{"--help", "--bogus"}, 2, "ondulor: Unknown option 'bogus'."},
                     ArgumentsCase{{"chart.png"}, 2, "ondulor: Unexpected argument 'chart.png'."}));
+
+// The version, then who holds the copyright, the licence and that there is no warranty.
+TEST(TheVersion, EndsWithTheLicenceNotice) {
+  const CommandLine commandLine = ReadCommandLine({QStringLiteral("ondulor"), "--version"});
+  ASSERT_TRUE(commandLine.answer);
+  const QStringList lines = commandLine.answer->text.split('\n');
+  ASSERT_EQ(lines.size(), 7) << "six lines, each ended";
+  EXPECT_EQ(lines[0], "Ondulor " + TVersionInfoResource().FileVersion());
+  EXPECT_TRUE(lines[1].startsWith("Copyright (C) 2026-2027 The Ondulor developers."));
+  EXPECT_TRUE(lines[1].endsWith("Licence: GPL-3.0-or-later"));
+  EXPECT_EQ(lines[2], "GNU General Public License, version 3 or any later version:");
+  EXPECT_EQ(lines[3], "https://www.gnu.org/licenses/");
+  EXPECT_EQ(lines[5], "There is NO WARRANTY, to the extent permitted by law.");
+  EXPECT_TRUE(lines[6].isEmpty());
+  for (const QString& line : lines)
+    EXPECT_LT(line.size(), 80) << "fits a terminal: " << line.toStdString();
+}
 
 struct ExportCase {
   QStringList arguments;  // after the program's name

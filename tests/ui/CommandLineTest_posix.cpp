@@ -45,7 +45,8 @@ TEST_P(OnATerminalWithoutADisplay, AnswersAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, OnATerminalWithoutADisplay,
-    testing::Values(TerminalCase{{"--version"}, 0, "Ondulor %1\n", ""},
+    testing::Values(TerminalCase{{"--version"}, 0, "Ondulor %1\nCopyright (C) ", ""},
+                    TerminalCase{{"/?"}, 0, "Usage: ondulor [options]\n", ""},
                     TerminalCase{{"--help"}, 0, "Usage: ondulor [options]\n", ""},
                     TerminalCase{{"--bogus"}, 2, "", "ondulor: Unknown option 'bogus'.\nUsage:"},
                     TerminalCase{{}, 1, "", "Ondulor needs a desktop"}));

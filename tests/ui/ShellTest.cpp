@@ -16,6 +16,7 @@
 #include "MainWindowFixture.h"
 #include "files/FilePath.h"
 #include "platform/TTrayIcon.h"
+#include "platform/TextFileViewer.h"
 #include "ui/UfAbout.h"
 #include "ui/WebSite.h"
 
@@ -119,9 +120,9 @@ TEST_F(ShellTest, QuitWhileTheAboutBoxIsOpenWritesTheSettingsAndEndsTheProgram) 
             "[Options]\r\nLast BirthDate=36595\r\nLast Use=36595\r\nLang=1\r\n");
 }
 
-// Opened URLs are taken here instead of by the desktop. A taker that refuses stands for a
-// desktop that could start no program: it names a method that does not exist, so
-// QDesktopServices::openUrl reports false.
+// Opened URLs are taken here instead of by the desktop, and on Windows the programs started. A
+// taker that refuses stands for a desktop that could start no program: it names a method that
+// does not exist, so QDesktopServices::openUrl reports false.
 class UrlTaker : public QObject {
   Q_OBJECT
 
@@ -129,13 +130,29 @@ class UrlTaker : public QObject {
   explicit UrlTaker(bool takes = true) {
     for (const char* scheme : {"https", "file"})
       QDesktopServices::setUrlHandler(scheme, this, takes ? "Take" : "NoSuchMethod");
+#ifdef _WIN32
+    takes_ = takes;
+#endif
   }
   ~UrlTaker() override {
     for (const char* scheme : {"https", "file"})
       QDesktopServices::unsetUrlHandler(scheme);
   }
-  Q_INVOKABLE void Take(const QUrl& url) { urls.push_back(url); }
+  Q_INVOKABLE void Take(const QUrl& url) {
+    urls.push_back(url);
+  }
   std::vector<QUrl> urls;
+#ifdef _WIN32
+  std::vector<std::pair<QString, QString>> started;  // the program and its command line
+
+ private:
+  bool takes_ = true;
+  const ScopedSeam<ProgramStart> start_{SetProgramStart,
+                                        [this](const QString& program, const QString& line) {
+                                          started.emplace_back(program, line);
+                                          return takes_;
+                                        }};
+#endif
 };
 
 TEST_F(ShellTest, TheWebSiteAndTheReleaseNotesGoToTheDesktop) {
@@ -153,9 +170,22 @@ TEST_F(ShellTest, TheWebSiteAndTheReleaseNotesGoToTheDesktop) {
   ASSERT_TRUE(QDir::setCurrent(workingDir.path()));
   Control<QAction>("News")->trigger();
   QDir::setCurrent(before);
+  EXPECT_TRUE(messages.empty());
+#ifdef _WIN32
+  // In Notepad from the system folder, whatever .txt files open with.
+  EXPECT_EQ(taker.urls.size(), 1u);
+  ASSERT_EQ(taker.started.size(), 1u);
+  const QString notepad = NotepadPath();
+  EXPECT_TRUE(notepad.endsWith(QStringLiteral("\\system32\\notepad.exe"), Qt::CaseInsensitive))
+      << notepad.toStdString();
+  EXPECT_EQ(taker.started[0].first, notepad);
+  EXPECT_EQ(taker.started[0].second,
+            QStringLiteral("\"%1\" \"%2\"")
+                .arg(notepad, QDir::toNativeSeparators(programFolder.filePath("whatsnew.txt"))));
+#else
   ASSERT_EQ(taker.urls.size(), 2u);
   EXPECT_EQ(taker.urls[1], QUrl::fromLocalFile(programFolder.filePath("whatsnew.txt")));
-  EXPECT_TRUE(messages.empty());
+#endif
 }
 
 // A folder whose name is not valid text: the desktop is asked for the file by its bytes.

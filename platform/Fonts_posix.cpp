@@ -1,0 +1,3 @@
+#include "platform/Fonts.h"
+
+void SubstituteMissingUiFaces() {}

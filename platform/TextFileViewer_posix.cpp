@@ -1,0 +1,8 @@
+#include <QDesktopServices>
+
+#include "files/FilePath.h"
+#include "platform/TextFileViewer.h"
+
+bool ShowTextFile(const QByteArray& path) {
+  return QDesktopServices::openUrl(FileUrl(path));
+}
