@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -45,25 +46,27 @@ TEST(VersionBlock, NamesVersionPublisherAndCopyright) {
   EXPECT_EQ(OwnVersionValue(L"LegalCopyright"), L"" ONDULOR_COPYRIGHT);
 }
 
-// The width of the main icon's image that Windows picks for a size: the exact one when the icon
-// holds it, so that Explorer and the Start menu never enlarge a small one.
+// The width of the main icon's picture that Windows picks for a size, as the picture itself
+// says: the exact one when the icon holds it, so that Explorer, the Start menu, the taskbar and
+// the title bars never enlarge or shrink another at any scale from 100 to 300 %.
 int MainIconWidth(int size) {
-  HICON icon = static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, 0));
-  if (!icon) return 0;
-  ICONINFO info{};
-  BITMAP colour{};
-  if (GetIconInfo(icon, &info)) {
-    GetObjectW(info.hbmColor, sizeof colour, &colour);
-    DeleteObject(info.hbmMask);
-    DeleteObject(info.hbmColor);
-  }
-  DestroyIcon(icon);
-  return colour.bmWidth;
+  constexpr WORD kIcon = 3, kGroupIcon = 14;  // RT_ICON, RT_GROUP_ICON
+  const HRSRC group = FindResourceW(nullptr, L"MAINICON", MAKEINTRESOURCEW(kGroupIcon));
+  if (!group) return 0;
+  auto* directory = static_cast<BYTE*>(LockResource(LoadResource(nullptr, group)));
+  const int id = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+  const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(kIcon));
+  if (!found) return 0;
+  const auto* picture = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)));
+  if (SizeofResource(nullptr, found) < 24) return 0;
+  // A PNG's width stands big-endian after its signature and the header chunk's length and type.
+  if (std::memcmp(picture, "\x89PNG", 4) == 0)
+    return picture[16] << 24 | picture[17] << 16 | picture[18] << 8 | picture[19];
+  return reinterpret_cast<const BITMAPINFOHEADER*>(picture)->biWidth;
 }
 
 TEST(VersionBlock, MainIconHoldsEverySizeWindowsAsksFor) {
-  for (int size : {16, 24, 32, 48, 256})
+  for (int size : {16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 256})
     EXPECT_EQ(MainIconWidth(size), size) << size;
 }
 

@@ -1,12 +1,20 @@
 #include "platform/TTrayIcon.h"
 
 #include <gtest/gtest.h>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <functional>
 
 namespace {
+
+QIcon SomeIcon() {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::red);
+  return picture;
+}
 
 struct TrayFixture : testing::Test {
   // What Qt says while the icon is made and used.
@@ -27,7 +35,7 @@ struct TrayFixture : testing::Test {
   QMenu menu;
   QAction* first = menu.addAction("&Restore");
   QAction* second = menu.addAction("&Quit");
-  TTrayIcon* tray = new TTrayIcon(QIcon(":/MAINICON"), &menu, &owner);
+  TTrayIcon* tray = new TTrayIcon(SomeIcon(), &menu, &owner);
   int firstRuns = 0, secondRuns = 0;
   ~TrayFixture() override {
     qInstallMessageHandler(previousHandler);
@@ -59,7 +67,7 @@ class TrayActivation : public TrayFixture, public testing::WithParamInterface<Ac
 // cannot, restores on its "activate" (a Trigger).
 TEST_P(TrayActivation, ADoubleClickOrElseTheHostsActivateRunsTheFirstItem) {
   TTrayIcon* hostTray =
-      new TTrayIcon(QIcon(":/MAINICON"), &menu, &owner, GetParam().hostReportsDoubleClicks);
+      new TTrayIcon(SomeIcon(), &menu, &owner, GetParam().hostReportsDoubleClicks);
   emit hostTray->SystemIcon()->activated(GetParam().reason);
   EXPECT_EQ(firstRuns, GetParam().firstRuns);
   EXPECT_EQ(secondRuns, 0);
