@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -374,11 +373,7 @@ void TfrmLongView::btSaveAsClick() {
       AskSaveFileName(this, Label(btSaveAs->text()),
                       SaveStartPath(host_.SettingsFile(), SuggestedName()), filters, &chosenFilter);
   if (path.isEmpty()) return;
-  // A name typed without an extension takes that of the type chosen in the dialog.
-  if (QFileInfo(path).suffix().isEmpty()) {
-    const qsizetype star = chosenFilter.indexOf(QStringLiteral("*."));
-    path += star >= 0 ? chosenFilter.mid(star + 1, 4) : QStringLiteral(".png");
-  }
+  path = WithFilterSuffix(path, chosenFilter, QStringLiteral("png"));
   LongViewScene scene = chart_->Scene();
   scene.Pointer.reset();
   const std::optional<LongViewSaveFailure> failure =

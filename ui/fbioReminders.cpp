@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QTimer>
 
 #include "components/TMultiLang.h"
@@ -117,7 +116,7 @@ void TfrmMain::mnyExportCriticalClick() {
                       SaveStartPath(settingsPlace_, SuggestedFileName(today, lastDay, u"ics")),
                       Word("dlgIcsFilter") + QStringLiteral(" (*.ics)"), nullptr);
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
+  path = WithFilterSuffix(path, QString(), QStringLiteral("ics"));
   const CriticalDaysWords words = CriticalWords();
   const std::vector<PersonDay> days =
       CriticalDaysOf(BirthDateAndPeople(BirthDay(), people_.People(), words.Me()), today, lastDay);

@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QFileInfo>
 
 #include "components/TMultiLang.h"
 #include "export/ChartExport.h"
@@ -10,14 +9,6 @@
 #include "ui/fbio.h"
 #include "ui_fbio.h"
 
-namespace {
-
-QString FilterSuffix(const QString& filter) {
-  return filter.contains(QLatin1String("*.csv")) ? QStringLiteral("csv") : QStringLiteral("png");
-}
-
-}  // namespace
-
 // The chart as it is on the screen now: its pixels at the ordinary density, or its days.
 void TfrmMain::mnySaveChartClick() {
   const QString filters =
@@ -27,8 +18,7 @@ void TfrmMain::mnySaveChartClick() {
   QString path = AskSaveFileName(this, ui_->mnySaveChart->text().remove('&'),
                                  SaveStartPath(settingsPlace_, name), filters, &chosenFilter);
   if (path.isEmpty()) return;
-  // A name typed without an extension takes that of the type chosen in the dialog.
-  if (QFileInfo(path).suffix().isEmpty()) path += '.' + FilterSuffix(chosenFilter);
+  path = WithFilterSuffix(path, chosenFilter, QStringLiteral("png"));
   const std::optional<ChartSaveFailure> failure = SaveChart(EncodePath(path), CurrentChart());
   if (!failure) return KeepSaveFolder(settingsPlace_, path);
   using Kind = ChartSaveFailure::Kind;
