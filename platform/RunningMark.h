@@ -14,7 +14,7 @@ class RunningMark : public QObject {
  public:
   // `close` runs, from the event loop, each time the mark's window is asked to close; it must
   // close the program as its close button does.
-  explicit RunningMark(std::function<void()> close, QObject* parent = nullptr);
+  explicit RunningMark(const std::function<void()>& close, QObject* parent = nullptr);
   ~RunningMark() override;
 
   struct Held;

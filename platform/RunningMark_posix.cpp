@@ -2,6 +2,7 @@
 
 struct RunningMark::Held {};
 
-RunningMark::RunningMark(std::function<void()>, QObject* parent) : QObject(parent) {}
+RunningMark::RunningMark(const std::function<void()>& /*close*/, QObject* parent)
+    : QObject(parent) {}
 
 RunningMark::~RunningMark() = default;

@@ -58,8 +58,8 @@ struct RunningMark::Held {
   }
 };
 
-RunningMark::RunningMark(std::function<void()> close, QObject* parent)
-    : QObject(parent), held_(new Held{this, std::move(close)}) {
+RunningMark::RunningMark(const std::function<void()>& close, QObject* parent)
+    : QObject(parent), held_(new Held{this, close}) {
   held_->mutex = HoldMutex();
   held_->window = held_->MakeWindow();
 }
