@@ -111,12 +111,12 @@ QSystemTrayIcon* TfrmMain::TrayIcon() const {
 void TfrmMain::mnyExportCriticalClick() {
   const auto today = static_cast<int32_t>(WholeDay(Now()));
   const int32_t lastDay = today + kExportDays - 1;
-  QString path =
-      AskSaveFileName(this, ui_->mnyExportCritical->text().remove('&'),
-                      SaveStartPath(settingsPlace_, SuggestedFileName(today, lastDay, u"ics")),
-                      Word("dlgIcsFilter") + QStringLiteral(" (*.ics)"), nullptr);
+  const QString filter = Word("dlgIcsFilter") + QStringLiteral(" (*.ics)");
+  QString path = AskSaveFileName(
+      this, ui_->mnyExportCritical->text().remove('&'),
+      SaveStartPath(settingsPlace_, SuggestedFileName(today, lastDay, u"ics")), filter, nullptr);
   if (path.isEmpty()) return;
-  path = WithFilterSuffix(path, QString(), QStringLiteral("ics"));
+  path = WithFilterSuffix(path, filter, QStringLiteral("ics"));
   const CriticalDaysWords words = CriticalWords();
   const std::vector<PersonDay> days =
       CriticalDaysOf(BirthDateAndPeople(BirthDay(), people_.People(), words.Me()), today, lastDay);
