@@ -89,16 +89,15 @@ QByteArray JoinOf(Qt::PenJoinStyle join) {
 
 class SvgPaintEngine final : public QPaintEngine {
  public:
-  SvgPaintEngine(QSize size, QString title)
+  explicit SvgPaintEngine(QString title)
       : QPaintEngine(PaintEngineFeatures(AllFeatures) &
                      ~PaintEngineFeatures(PatternBrush | PerspectiveTransform |
                                           ConicalGradientFill | PorterDuff)),
-        size_(size),
         title_(std::move(title)) {}
 
-  bool begin(QPaintDevice* /*device*/) override {
-    const QByteArray width = QByteArray::number(size_.width());
-    const QByteArray height = QByteArray::number(size_.height());
+  bool begin(QPaintDevice* device) override {
+    const QByteArray width = QByteArray::number(device->width());
+    const QByteArray height = QByteArray::number(device->height());
     document_ =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" "
@@ -245,7 +244,6 @@ class SvgPaintEngine final : public QPaintEngine {
     clipped_ = false;
   }
 
-  QSize size_;
   QString title_;
   QByteArray document_;
   QPen pen_;
@@ -258,7 +256,7 @@ class SvgPaintEngine final : public QPaintEngine {
 };
 
 SvgPicture::SvgPicture(QSize size, QString title)
-    : size_(size), engine_(std::make_unique<SvgPaintEngine>(size, std::move(title))) {}
+    : size_(size), engine_(std::make_unique<SvgPaintEngine>(std::move(title))) {}
 
 SvgPicture::~SvgPicture() = default;
 
